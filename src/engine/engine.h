@@ -1,0 +1,27 @@
+#pragma once
+
+// Everything that a behaviour or a scene builder needs. The programs that run a game also use `engine/runtime.h`.
+
+#include "engine/core/color.h"
+#include "engine/core/error.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/shared.h"
+#include "engine/core/time.h"
+#include "engine/device/advert.h"
+#include "engine/device/device.h"
+#include "engine/device/screen.h"
+#include "engine/draw/animator.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/overlay_image.h"
+#include "engine/draw/particles.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/text.h"
+#include "engine/draw/trail.h"
+#include "engine/input/gui.h"
+#include "engine/input/input.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/save/prefs.h"
+#include "engine/sound/sound_source.h"

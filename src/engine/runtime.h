@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/scene.h"
+#include "engine/device/device.h"
+#include "engine/draw/text.h"
+#include "engine/input/controls.h"
+#include "engine/save/saved_value.h"
+
+namespace engine {
+
+/// What the engine is told about the game that it runs.
+struct Game {
+    /// The first one opens at the launch.
+    std::vector<Scene> scenes;
+    /// The picture that the local advert service shows.
+    std::string advertCard;
+};
+
+/// The machine that the game runs on, real or simulated.
+struct Machine {
+    std::filesystem::path saveFile;
+    std::uint64_t seed = 1;
+    std::string language = "en";
+    std::function<LocalTime()> clock = [] { return LocalTime{}; };
+    std::function<bool()> networkReachable = [] { return true; };
+    std::function<void(std::string_view url)> openLink = [](std::string_view) {};
+    /// The room there is for the picture, in pixels, when the device is held upright and on its side.
+    Vec2 portraitSize{540, 960};
+    Vec2 landscapeSize{960, 540};
+};
+
+/// A running game. There is one at a time, and the engine's free functions all speak of it.
+class Runtime {
+public:
+    /// Opens the save and builds the first scene. Throws `Error` when either cannot be done.
+    Runtime(Game game, Machine machine);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    /// Runs one frame, calling `draw` at the moment when the frame is ready to be drawn.
+    void frame(double realSeconds, const std::function<void()>& draw = {});
+    Controls& controls();
+    Machine& machine();
+
+    // What a driver or a test may look at
+
+    std::uint64_t frameCount() const;
+    /// Oldest first.
+    std::vector<Object*> activeObjects() const;
+    /// Active or not.
+    std::size_t objectCount() const;
+    /// Every text that is drawn and in view.
+    std::vector<const Text*> textsInView() const;
+    bool advertShowing() const;
+    const SavedValues& saved() const;
+    /// How many transactions have reached the disk.
+    int saveCount() const;
+    /// The names of the clips started since the last call; the newest thousands, if that was long ago.
+    std::vector<std::string> takeStartedClips();
+    /// The next `seconds` of music and ambience as a speaker would get them: 44,100 a second, left and right mixed.
+    std::vector<float> mixStreams(float seconds);
+    /// Draws the current frame to a PNG file, without a window.
+    void screenshot(const std::filesystem::path& file);
+
+private:
+    std::unique_ptr<struct Services> services_;
+};
+
+} // namespace engine
