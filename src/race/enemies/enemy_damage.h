@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/draw/sprite.h"
+#include "engine/physics/body.h"
+#include "engine/sound/clip.h"
+
+/// The numbers that make one kind of enemy.
+struct EnemyStats {
+    /// Whoever lowers this calls `EnemyDamage::HPcolor` afterwards.
+    float HP = 10;
+    /// The drive along its own y axis. It keeps the camera's pace at 4 x mass x drag.
+    float speed = 0;
+    /// How far a hit throws it off course, and how hard it straightens out again.
+    float panik = 0;
+    float rovn = 0;
+    /// A kill pays this much experience, and one more in money.
+    int money = 0;
+    /// Seconds for which a "Hard" enemy has the road to itself.
+    int hardtimer = 0;
+    /// What a swerver or a boss does to the player's car by touch.
+    float taran = 0;
+    /// Dies of its first crash.
+    bool oneshoot = false;
+};
+
+/// What an enemy is built from, and what it leaves behind.
+struct EnemyParts {
+    engine::Ref<engine::Body> En{};
+    /// The point that is steered back from the verges.
+    engine::Ref<engine::Object> Enemy{};
+    engine::Template exp{}, explite{}, trup{}, sparks{}, sparks_Gold{}, alarm{};
+    /// The health bar: its holder, the bar, and the bar's picture.
+    engine::Ref<engine::Object> BAR{}, HPbar{};
+    engine::Ref<engine::Sprite> sprite{};
+    engine::Clip boom{}, dzink1{}, dzink2{};
+    /// Lights up when a swerver turns on the player.
+    engine::Ref<engine::Object> sign{};
+};
+
+/// An enemy vehicle or a boss. Words in its own name decide how it drives, and words in the name of what hits it
+/// decide what it loses.
+class EnemyDamage : public engine::Behaviour, public EnemyStats, public EnemyParts {
+public:
+    EnemyDamage(const EnemyStats& stats, EnemyParts parts) : EnemyStats(stats), EnemyParts(std::move(parts)) {}
+
+    float HPMAX = HP;
+    /// Seconds of stun left. A stunned enemy neither straightens out nor swerves.
+    float shok = 0;
+
+    /// Redraws the health bar.
+    void HPcolor() {}
+};

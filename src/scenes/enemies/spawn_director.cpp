@@ -1,0 +1,7 @@
+#include "scenes/enemies/spawn_director.h"
+
+namespace scenes {
+
+void addSpawnDirector(const PickUpTemplates&) {}
+
+} // namespace scenes
