@@ -1,0 +1,74 @@
+#include "profile/levels/event_windows.h"
+
+#include "engine/device/device.h"
+#include "engine/save/prefs.h"
+#include "profile/levels/level_info.h"
+
+#include <cstdint>
+
+using namespace engine;
+
+namespace LevelInfo {
+namespace {
+
+struct TimedEvent {
+    int everyHours;
+    int lastsMinutes;
+    const char* dayKey;
+    const char* hourKey;
+    bool& open;
+    int& timer;
+    int& windowDay;
+    int& windowHour;
+    int& wonDay;
+    int& wonHour;
+};
+
+TimedEvent airdrop() {
+    return {2, 90, "LastAirDay", "LastAirHours", AirEvent, AirTimer, curAirD, curAirH, AirD, AirH};
+}
+
+TimedEvent hunt() {
+    return {5, 180, "LastArmDay", "LastArmHours", ArmEvent, ArmTimer, curArmD, curArmH, ArmD, ArmH};
+}
+
+void update(const TimedEvent& event, const LocalTime& now) {
+    if (prefs::has(event.dayKey) && prefs::has(event.hourKey)) {
+        event.wonDay = prefs::readInt(event.dayKey);
+        event.wonHour = prefs::readInt(event.hourKey);
+    }
+    const int minute = now.hour * 60 + now.minute;
+    const auto covers = [&](std::int64_t startHour) {
+        return startHour * 60 <= minute && minute < startHour * 60 + event.lastsMinutes;
+    };
+    const int startHour = now.hour - now.hour % event.everyHours;
+    const bool won = event.wonDay == now.dayOfYear && covers(event.wonHour);
+    const bool open = covers(startHour) && !won;
+    if (open) {
+        event.windowDay = now.dayOfYear;
+        event.windowHour = startHour;
+        event.timer = startHour * 60 + event.lastsMinutes - minute;
+    }
+    if (open != event.open || updateEventsOnStart) {
+        event.timer = 0;
+        event.open = open;
+        LastSet = 0;
+    }
+}
+
+} // namespace
+
+void updateEventWindows() {
+    const LocalTime now = device::now();
+    update(airdrop(), now);
+    update(hunt(), now);
+    updateEventsOnStart = false;
+}
+
+void claimEventWindow(int eventLevel) {
+    const TimedEvent event = eventLevel == eventLevel::Airdrop ? airdrop() : hunt();
+    prefs::writeInt(event.dayKey, event.windowDay);
+    prefs::writeInt(event.hourKey, event.windowHour);
+}
+
+} // namespace LevelInfo
