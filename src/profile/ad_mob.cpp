@@ -35,7 +35,7 @@ void payWonLevel() {
     profile::addMoney(Results::levelMoney);
     profile::addExperience(Results::levelExp);
     for (const CarRecord& car : MainMenu::cars)
-        prefs::writeInt(car.spec->expKey, car.exp);
+        prefs::writeInt(car.facts->expKey, car.exp);
     payLevelBatteries(4);
 }
 

@@ -38,7 +38,7 @@ void stamp(const LocalTime& now, std::int64_t fuel) {
 
 void Petol() {
     if (const CarRecord* car = profile::carRecord(LevelInfo::Car != 0 ? LevelInfo::Car : CarSelect::carnumber))
-        curPetrol = car->spec->Petrol * petrolCoef;
+        curPetrol = car->facts->Petrol * petrolCoef;
 }
 
 bool enoughFuel() {

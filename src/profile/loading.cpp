@@ -29,7 +29,7 @@ void loadLock(bool& locked, const char* key) {
 void loadCar(CarRecord& car) {
     for (int paint = 1; paint <= lastPaint; ++paint)
         car.Paint[paint] = load(car.paintKey(paint), car.Paint[paint]);
-    car.exp = load(car.spec->expKey, 0);
+    car.exp = load(car.facts->expKey, 0);
     car.Enhance = load(car.enhanceKey(), 0);
     for (int stat = carStat::Damage; stat <= carStat::Cooldown; ++stat)
         car.Stat[stat] = load(car.statKey(stat), 0);
@@ -42,7 +42,7 @@ void loadCars() {
     rodbuy = load("rodbuy", 0);
     kmzbuy = load("kmzbuy", 0);
     for (std::size_t i = 0; i < parts.size(); ++i)
-        parts[i] = load(partSpecs[i].key, parts[i]);
+        parts[i] = load(partTable[i].key, parts[i]);
     SumExp = 0;
     for (CarRecord& car : cars) {
         loadCar(car);

@@ -81,7 +81,7 @@ void addFuel(int units) {
 
 void addExperience(int amount) {
     if (CarRecord* car = chosenCar())
-        raise(car->exp, car->spec->expKey, amount);
+        raise(car->exp, car->facts->expKey, amount);
 }
 
 } // namespace profile

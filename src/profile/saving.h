@@ -10,8 +10,8 @@ namespace profile {
 
 /// The numbers are the resource types of the enhancement cost.
 enum class Resource { ScrapMetal = 1, SteelSheets, ArmoredPlates, CompositeArmor };
-constexpr std::array resources{Resource::ScrapMetal, Resource::SteelSheets, Resource::ArmoredPlates,
-                               Resource::CompositeArmor};
+inline constexpr std::array resources{Resource::ScrapMetal, Resource::SteelSheets, Resource::ArmoredPlates,
+                                      Resource::CompositeArmor};
 
 /// The key's value, or `fallback` when the save has no such key.
 int load(std::string_view key, int fallback);

@@ -14,7 +14,7 @@ constexpr int firstPartSlot = 8;
 constexpr int catalogueSlots = 12;
 
 /// What never changes about a car.
-struct CarSpec {
+struct CarFacts {
     int number;
     /// Begins the keys of its stats and enhancement.
     const char* prefix;
@@ -30,7 +30,7 @@ struct CarSpec {
 };
 
 // clang-format off
-inline constexpr auto carSpecs = std::to_array<CarSpec>({
+inline constexpr auto carTable = std::to_array<CarFacts>({
     { 1, "iv",   "Iv",   "ivexp",   12, {0,  100,  280,  300,  250,  270,  320,  400,  300,  500, 1200},        { 150,  800,  1500}},
     { 2, "hot",  "Hot",  "hotexp",  11, {0,  350, 1000,  770,  970, 1100,  950, 1200,  500,  900, 1900},        { 175,  950,  1700}},
     { 3, "arm",  "Arm",  "armexp",  15, {0,  400,  880,  750,  800,  800, 1250, 1300, 1200, 1500, 2300},        { 600, 1750,  3000}},
@@ -55,14 +55,14 @@ enum class Part {
     Kmz1, Kmz2, Kmz3, Kmz4,
 };
 
-struct PartSpec {
+struct PartFacts {
     const char* key;
     int car;
     int slot;
 };
 
 /// In the order of `Part`.
-inline constexpr auto partSpecs = std::to_array<PartSpec>({
+inline constexpr auto partTable = std::to_array<PartFacts>({
     {"IvBK", 1, 8},          {"IvKarkas", 1, 9},           {"IvBullets", 1, 10},
     {"HotNitro", 2, 8},      {"HotMinigun", 2, 9},         {"HotSport", 2, 10},
     {"ArmArmor", 3, 8},      {"ArmTaran", 3, 9},           {"ArmRadar", 3, 10},
@@ -75,6 +75,6 @@ inline constexpr auto partSpecs = std::to_array<PartSpec>({
 });
 // clang-format on
 
-constexpr const PartSpec& specOf(Part part) {
-    return partSpecs[static_cast<int>(part)];
+constexpr const PartFacts& factsOf(Part part) {
+    return partTable[static_cast<int>(part)];
 }

@@ -18,7 +18,7 @@ namespace profile {
 
 CarRecord* carRecord(int number) {
     for (CarRecord& car : MainMenu::cars)
-        if (car.spec->number == number)
+        if (car.facts->number == number)
             return &car;
     return nullptr;
 }
@@ -37,23 +37,23 @@ int stateOf(Part part) {
 }
 
 void setPartState(Part part, int state) {
-    store(MainMenu::parts[static_cast<int>(part)], specOf(part).key, state);
+    store(MainMenu::parts[static_cast<int>(part)], factsOf(part).key, state);
 }
 
 std::optional<Part> partInSlot(int car, int slot) {
-    for (std::size_t i = 0; i < partSpecs.size(); ++i)
-        if (partSpecs[i].car == car && partSpecs[i].slot == slot)
+    for (std::size_t i = 0; i < partTable.size(); ++i)
+        if (partTable[i].car == car && partTable[i].slot == slot)
             return static_cast<Part>(i);
     return std::nullopt;
 }
 
 bool installed(Part part) {
-    return CarSelect::carnumber == specOf(part).car && stateOf(part) == partState::Installed;
+    return CarSelect::carnumber == factsOf(part).car && stateOf(part) == partState::Installed;
 }
 
 bool wears(int car, int paint) {
     const CarRecord* driven = chosenCar();
-    return driven && driven->spec->number == car && driven->wornPaint == paint;
+    return driven && driven->facts->number == car && driven->wornPaint == paint;
 }
 
 } // namespace profile

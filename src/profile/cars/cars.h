@@ -23,7 +23,7 @@ using StatPoints = std::array<int, 6>;
 
 /// What the player has earned and bought for one car.
 struct CarRecord {
-    const CarSpec* spec = nullptr;
+    const CarFacts* facts = nullptr;
     int exp = 0;
     int Enhance = 0;
     /// The experience level plus the enhancement: the stat points earned.
@@ -39,9 +39,9 @@ struct CarRecord {
     int wornPaint = 0;
 
     std::string paintKey(int paint) const { return wornPaintKey() + std::to_string(paint); }
-    std::string wornPaintKey() const { return std::string(spec->Prefix) + "Paint"; }
-    std::string statKey(int stat) const { return spec->prefix + ("Stat" + std::to_string(stat)); }
-    std::string enhanceKey() const { return std::string(spec->prefix) + "Enhance"; }
+    std::string wornPaintKey() const { return std::string(facts->Prefix) + "Paint"; }
+    std::string statKey(int stat) const { return facts->prefix + ("Stat" + std::to_string(stat)); }
+    std::string enhanceKey() const { return std::string(facts->prefix) + "Enhance"; }
 
     // Each of these changes the field and its key.
 
@@ -53,15 +53,15 @@ struct CarRecord {
 namespace MainMenu {
 
 inline auto& cars = engine::shared([] {
-    std::array<CarRecord, carSpecs.size()> records;
+    std::array<CarRecord, carTable.size()> records;
     for (std::size_t i = 0; i < records.size(); ++i)
-        records[i].spec = &carSpecs[i];
+        records[i].facts = &carTable[i];
     return records;
 }());
 
 /// A `partState` for each `Part`.
 inline auto& parts = engine::shared([] {
-    std::array<int, partSpecs.size()> states;
+    std::array<int, partTable.size()> states;
     states.fill(partState::NotOwned);
     return states;
 }());

@@ -71,7 +71,7 @@ constexpr const char* OffRoad = "off-road";
 constexpr const char* Snow = "snow-covered";
 constexpr const char* Salt = "salt desert";
 constexpr const char* RedRock = "red rock";
-constexpr std::array all{Green, Highway, Dusty, Autobahn, OffRoad, Snow, Salt, RedRock};
+inline constexpr std::array all{Green, Highway, Dusty, Autobahn, OffRoad, Snow, Salt, RedRock};
 } // namespace roadName
 
 /// `LevelInfo::ground`
@@ -107,7 +107,7 @@ constexpr const char* Tank4 = "BossTank4";
 constexpr const char* Event1 = "BossCollectorEvent1";
 constexpr const char* Event2 = "BossCollectorEvent2";
 /// The bosses of the boss set, in the order of its levels and of their records.
-constexpr std::array ranked{Zeziz, Collector, Tanker, APC, Tank1, Tank2, Tank3, Tank4};
+inline constexpr std::array ranked{Zeziz, Collector, Tanker, APC, Tank1, Tank2, Tank3, Tank4};
 } // namespace bossId
 
 /// `LevelInfo::levelSet`. Sets 1 to 5 each win a car; set 6 is kept for another.
