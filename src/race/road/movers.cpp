@@ -1,5 +1,6 @@
 #include "race/road/movers.h"
 
+#include "profile/levels/level_info.h"
 #include "race/car/car.h"
 
 using namespace engine;
@@ -21,6 +22,8 @@ void Parent::onStart() {
 }
 
 void Parent::onFrame() {
+    if (finish)
+        stop = LevelInfo::LevelStatus == status::Start;
     // The camera is neither turned nor scaled, and local numbers stay exact however far it has gone.
     if (!stop)
         object().setLocalPosition(object().localPosition() - Vec2{Car::roadSpeed() * time::frame(), 0});
