@@ -1,0 +1,68 @@
+#include "garage/music/test_music.h"
+
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "profile/levels/vocabulary.h"
+#include "profile/main_menu.h"
+#include "race/car/car.h"
+#include "race/guns/car_shoot.h"
+#include "race/hud/hp_bar.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+/// In hertz.
+constexpr float openCutoff = 22000;
+constexpr float cutoffLostPerDuck = 55000;
+/// Per second, in each GUI pass.
+constexpr float duckRecovery = 0.05f;
+
+/// The share of the treble that a car with this health still hears.
+float brightness(float health) {
+    if (health > 65)
+        return 1;
+    return health < 5 ? 0.07f : health / 70;
+}
+
+} // namespace
+
+void TestMusic::onWake() {
+    if (created) {
+        object().hide();
+        return;
+    }
+    object().persist();
+    created = true;
+}
+
+void TestMusic::onStart() {
+    audio->clip = M[static_cast<std::size_t>(random::integer(0, std::ssize(M)))];
+    // Otherwise the first notes would sound even with the music turned off.
+    followTheRace();
+    audio->play();
+}
+
+void TestMusic::onGui() {
+    followTheRace();
+    if (!audio->isPlaying())
+        playNext();
+}
+
+void TestMusic::followTheRace() {
+    const bool racing = scene::name() == sceneName::Race;
+    mute = racing ? std::max(std::max(mute, HPBar::damagetime) - duckRecovery * time::frame(), 0.f) : 0;
+
+    audio->volume = time::scale() * MainMenu::mus / (10 * mute + 1);
+    audio->lowPassCutoff = openCutoff * (racing ? brightness(Car::currentHP) : 1) - cutoffLostPerDuck * mute;
+    audio->highPass = racing && CarShoot::currentBK == 0;
+}
+
+void TestMusic::playNext() {
+    if (const auto ended = std::ranges::find(M, audio->clip); ended != M.end())
+        audio->clip = ended + 1 == M.end() ? M.front() : ended[1];
+    audio->play();
+}
