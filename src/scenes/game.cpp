@@ -1,13 +1,14 @@
 #include "scenes/game.h"
 
 #include "engine/engine.h"
+#include "scenes/garage/garage_scene.h"
 
 namespace scenes {
 
 engine::Game game() {
     return {.scenes =
                 {
-                    {"Garage", [] { engine::create("Camera").add<engine::Camera>(2.91f); }},
+                    {"Garage", buildGarage},
 
                     {"Level", [] {}},
 

@@ -1,0 +1,77 @@
+#include "garage/control/gestures.h"
+
+#include "garage/control/controller.h"
+
+using namespace engine;
+
+namespace MainMenu {
+namespace {
+
+/// It runs down in both GUI passes, so the lock lasts half as many seconds.
+constexpr float taplocktime = 0.4f;
+
+bool movesEnough(Vec2 movement, Swipe direction) {
+    const auto threshold = static_cast<float>(screen::width() / 60);
+    switch (direction) {
+    case Swipe::Left:
+        return movement.x < -threshold;
+    case Swipe::Right:
+        return movement.x > threshold;
+    case Swipe::Up:
+        return movement.y > threshold;
+    case Swipe::Down:
+        return movement.y < -threshold;
+    }
+    return false;
+}
+
+} // namespace
+
+void play(Clip clip) {
+    view.audio->playOnce(clip, sound);
+}
+
+void click() {
+    play(view.klik);
+}
+
+bool silentZone(Rect area, std::source_location where) {
+    return gui::button(area, MenuScreen, where);
+}
+
+bool zone(Rect area, std::source_location where) {
+    const bool tapped = silentZone(area, where);
+    if (tapped)
+        click();
+    return tapped;
+}
+
+std::optional<Swipe> takeSwipe(std::span<const Swipe> directions, Finger finger) {
+    if (!tap || taplock > 0)
+        return std::nullopt;
+    for (const Touch& touch : input::touches())
+        for (Swipe direction : directions)
+            if (movesEnough(touch.movement, direction)) {
+                click();
+                tap = finger == Finger::Kept;
+                taplock = taplocktime;
+                return direction;
+            }
+    return std::nullopt;
+}
+
+bool swiped(Swipe direction, Finger finger) {
+    return takeSwipe({&direction, 1}, finger).has_value();
+}
+
+void trackFingers() {
+    for (const Touch& touch : input::touches()) {
+        if (touch.began())
+            tap = true;
+        else if (touch.ended())
+            tap = false;
+    }
+    taplock -= time::frame();
+}
+
+} // namespace MainMenu

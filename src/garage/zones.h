@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+/// The touch zones that the garage's screens share, and the tiles of the level screens.
+namespace garage_zones {
+
+constexpr engine::Rect upLeft{0, 0.1f, 0.5f, 0.1f};
+constexpr engine::Rect upRight{0.5f, 0.1f, 0.5f, 0.1f};
+/// The way back from tuning and from the stat points.
+constexpr engine::Rect upRightNarrow{0.75f, 0.1f, 0.25f, 0.1f};
+constexpr engine::Rect downLeft{0, 0.9f, 0.5f, 0.1f};
+constexpr engine::Rect downRight{0.5f, 0.9f, 0.5f, 0.1f};
+
+// Tiles count from 0, row by row.
+
+constexpr engine::Rect setTile(int place) {
+    return {0.02f + 0.32f * static_cast<float>(place % 3), 0.3f + 0.11f * static_cast<float>(place / 3), 0.32f, 0.11f};
+}
+
+constexpr engine::Rect levelTile(int place) {
+    constexpr float columns[] = {0.05f, 0.275f, 0.5f, 0.73f};
+    return {columns[place % 4], 0.3f + 0.1f * static_cast<float>(place / 4), 0.225f, 0.1f};
+}
+
+} // namespace garage_zones

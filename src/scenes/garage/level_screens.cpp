@@ -1,0 +1,7 @@
+#include "scenes/garage/garage_scene.h"
+
+namespace scenes {
+
+void addLevelScreens(const Layout&, const Layout&, const Layout&) {}
+
+} // namespace scenes

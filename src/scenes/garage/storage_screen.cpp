@@ -1,0 +1,7 @@
+#include "scenes/garage/garage_scene.h"
+
+namespace scenes {
+
+void addStorageScreen(const Layout&) {}
+
+} // namespace scenes
