@@ -7,10 +7,10 @@ class plasticfon : public engine::Behaviour {
 public:
     enum Booster { bon4, bon5 };
 
-    explicit plasticfon(Booster counted) : booster(counted) {}
+    explicit plasticfon(Booster which) : counted(which) {}
 
 private:
     void onFrame() override;
 
-    Booster booster;
+    Booster counted;
 };

@@ -30,7 +30,9 @@ public:
 
 private:
     void onFrame() override;
+    /// The prize behind `notices.p[k]`.
     void P(int k);
+    /// The prize for a paint that is open already.
     void OLD();
 
     Notices notices;

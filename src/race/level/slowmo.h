@@ -9,6 +9,8 @@ class Slowmo : public engine::Behaviour {
 public:
     /// Ticks of slow motion left. Writers assign it, so the last one wins.
     static inline float& Slow = engine::shared(0.f);
+    /// The time scales between which the wind-down after a defeat runs.
+    static constexpr float halfSpeed = 0.5f, standstill = 0.04f;
 
 private:
     void onStart() override { Slow = 0; }

@@ -30,7 +30,7 @@ constexpr auto plateLooks = std::to_array<PlateLook>({
 
 constexpr float wearTile = 256;
 /// The distance between digits, as a share of their height.
-constexpr float digitPitch = 0.68f;
+constexpr float digitPitch = 0.72f;
 
 const PlateLook& lookOf(Plate kind) {
     return plateLooks.at(static_cast<std::size_t>(kind));

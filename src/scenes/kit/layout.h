@@ -3,13 +3,18 @@
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/text.h"
+#include "profile/bilingual.h"
 #include "race/display/a1.h"
 #include "scenes/kit/style.h"
 
 namespace scenes {
 
-/// A text in both languages.
+/// The two wordings of a label. It only borrows them, so unlike a `Bilingual` it can take strings made on the spot.
 struct Words {
+    constexpr Words() = default;
+    constexpr Words(std::string_view russian, std::string_view english) : ru(russian), en(english) {}
+    constexpr Words(Bilingual both) : ru(both.ru), en(both.en) {}
+
     std::string_view ru;
     std::string_view en;
 };
