@@ -1,0 +1,99 @@
+#include "scenes/level_screens/start_screen.h"
+
+#include "race/helpers/pulsing.h"
+#include "race/helpers/shown_while.h"
+#include "race/level/bonus_activation.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace scenes::level_screens {
+namespace {
+
+struct BoosterArt {
+    const char* icon;
+    a1::Value count;
+    const bool& inUse;
+};
+
+OverlayText& addLine(const Layout& screen, Rect area) {
+    OverlayText& line = screen.object().addChild("line").add<OverlayText>(area);
+    line.color = palette::text;
+    line.shadow = true;
+    return line;
+}
+
+/// Leaves the text for the booster strip to write.
+OverlayText& addTip(const Layout& screen, const Places& places) {
+    const Layout heading = screen.group("heading");
+    addBanner(heading, places.banner, {"ПРИГОТОВЬСЯ", "GET READY"}, palette::text);
+    screen.object().add<ShownWhile>(heading.object(), [] { return BonusActivation::tip().empty(); });
+
+    const Layout tip = screen.group("tip");
+    tip.plate(places.tip);
+    tip.hazardStrip(places.tip.part({0.08f, 0.06f, 0.84f, 0.05f}));
+    screen.object().add<ShownWhile>(tip.object(), [] { return !BonusActivation::tip().empty(); });
+    return addLine(screen, places.tip.part({0.05f, 0.14f, 0.9f, 0.79f}));
+}
+
+void addBooster(const Layout& screen, BonusActivation::Strip& strip, int index, const BoosterArt& art) {
+    const Rect zone = level_zones::boosters[index];
+    const Layout button = screen.group("booster");
+    button.plate(zone, Plate::Button);
+    const Layout lit = button.group("in use");
+    lit.plate(zone, Plate::Chosen);
+    lit.icon("ui/icons/tick", zone.part({0.76f, -0.16f, 0.3f, 0.46f}));
+    button.object().add<ShownWhile>(lit.object(), [&inUse = art.inUse] { return inUse; });
+    button.number(art.count, zone.part({0.6f, 0.32f, 0.3f, 0.32f}), {.limit = a1::Limit_99});
+
+    strip.light[index] = button.object();
+    strip.booster[index] = screen.icon(art.icon, zone.part({0.1f, 0.1f, 0.45f, 0.76f}), {0.8f, 0.8f, 0.8f});
+}
+
+} // namespace
+
+Object& addStartScreen(const Layout& screen, const Places& places, Words keyHint) {
+    const Layout start = addHidden(screen, "bonusscreen");
+    // Light enough to leave the controls readable underneath.
+    start.fill(wholeScreen, palette::veil.withAlpha(0.4f));
+
+    BonusActivation::Strip strip;
+    strip.tipText = addTip(start, places);
+    strip.boosterText = addLine(start, {0.04f, 0.3f, 0.92f, 0.044f});
+    addBooster(start, strip, 0, {"ui/icons/booster_money", a1::bon1, MainMenu::bon1});
+    addBooster(start, strip, 1, {"ui/icons/booster_experience", a1::bon2, MainMenu::bon2});
+    start.object().add<BonusActivation>(strip);
+
+    const Rect zone = places.zones.start;
+    start.picture("ui/glow", zone.part({-0.3f, -0.4f, 1.6f, 1.8f}), palette::hazard)
+        .object()
+        .add<Pulsing>(0.6f, 0.25f, 0.75f);
+    start.plate(zone, Plate::Primary);
+    start.icon("ui/glyphs/play", zone.part({0.1f, 0.27f, 0.2f, 0.42f}), palette::ink);
+    start.label({"СТАРТ", "START"}, zone.part({0.3f, 0.1f, 0.62f, 0.76f}),
+                {.size = 54 * places.textScale, .color = palette::ink});
+    start.label(keyHint, places.keyHint, {.size = 15, .wrap = true, .bold = false, .shadow = true});
+    return start.object();
+}
+
+Object& addPauseScreen(const Layout& screen, const Places& places) {
+    const Layout pause = addHidden(screen, "pausescreen");
+    pause.fill(wholeScreen, palette::veil);
+    addBanner(pause, {0, 0.4f, 1, places.banner.h}, {"ПАУЗА", "PAUSED"}, palette::text);
+
+    const auto addChoice = [&](Rect zone, Plate kind, const char* glyph, Words caption) {
+        pause.button({}, zone, kind, glyph);
+        // A caption is wider than its button, so in a corner it runs inwards.
+        const float width = 0.28f;
+        const float centred = zone.centre().x - width / 2;
+        const Align align = centred < 0 ? Align::Left : centred + width > 1 ? Align::Right : Align::Centre;
+        pause.label(caption, {std::clamp(centred, 0.015f, 0.985f - width), zone.h + 0.005f, width, 0.045f},
+                    {.size = 20, .align = align, .shadow = true});
+    };
+    addChoice(places.zones.pause, Plate::Primary, "ui/glyphs/play", {"Продолжить", "Resume"});
+    addChoice(places.zones.pauseExit, Plate::Button, "ui/glyphs/garage", {"В гараж", "Garage"});
+    return pause.object();
+}
+
+} // namespace scenes::level_screens
