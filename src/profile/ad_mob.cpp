@@ -28,7 +28,7 @@ void payLevelBatteries(int batteries) {
 void payLostLevel() {
     using namespace MainMenu;
     profile::store(petrol, "petrol", std::min(profile::plus(petrol, curPetrol / 2), MAXpetrol));
-    payLevelBatteries(6);
+    payLevelBatteries(AdMob::lostLevelBatteries);
 }
 
 void payWonLevel() {
@@ -36,7 +36,7 @@ void payWonLevel() {
     profile::addExperience(Results::levelExp);
     for (const CarRecord& car : MainMenu::cars)
         prefs::writeInt(car.facts->expKey, car.exp);
-    payLevelBatteries(4);
+    payLevelBatteries(AdMob::wonLevelBatteries);
 }
 
 } // namespace

@@ -20,6 +20,8 @@ class AdMob : public engine::Behaviour {
 public:
     static constexpr const char* adUnitId = build::advertUnit;
     static constexpr const char* tag = "Admob";
+    /// What the adverts of the two end screens pay on top of their own prize.
+    static constexpr int lostLevelBatteries = 6, wonLevelBatteries = 4;
 
     /// The one that lives; null before the garage has been loaded.
     static AdMob* find();

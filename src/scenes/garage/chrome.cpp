@@ -2,8 +2,8 @@
 
 #include "garage/control/controller.h"
 #include "garage/control/corner_labels.h"
-#include "garage/control/shown_while.h"
 #include "race/display/petrol.h"
+#include "race/helpers/shown_while.h"
 #include "scenes/garage/garage_scene.h"
 
 using namespace engine;

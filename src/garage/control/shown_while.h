@@ -1,3 +1,0 @@
-#pragma once
-
-#include "race/helpers/shown_while.h"
