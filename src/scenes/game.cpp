@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "scenes/garage/garage_scene.h"
+#include "scenes/race/race_scene.h"
 
 namespace scenes {
 
@@ -10,7 +11,7 @@ engine::Game game() {
                 {
                     {"Garage", buildGarage},
 
-                    {"Level", [] {}},
+                    {"Level", buildRace},
 
                     {"Shooter", [] {}},
                     {"JunkYard", [] {}},

@@ -29,4 +29,46 @@ public:
 
     /// How fast the camera advances, in units a second.
     static float roadSpeed() { return 4 * LEVELSPEED; }
+
+    struct Parts {
+        engine::Ref<engine::Body> Player;
+        engine::Clip boom, dzink, stolk, finishsound;
+        /// A large explosion, a small one, and a spark.
+        engine::Template exp, explite, hit;
+    };
+
+    explicit Car(Parts given) : parts_(std::move(given)) {}
+
+    /// The most that `currentInerc` builds up to.
+    float Inerc = 10;
+    /// The throttle's force, and the pull that keeps the car on the screen.
+    int Speed = 40;
+    /// How far the body leans into a turn.
+    int CarTurn = 1;
+
+private:
+    void onWake() override;
+    void onFrame() override;
+    void onStep() override;
+    void onTrigger(engine::Object& other) override;
+    void onTriggerStay(engine::Object& other) override;
+    void onCollision(const engine::Collision& collision) override;
+    void onCollisionStay(const engine::Collision& collision) override;
+
+    void takeStats();
+    void readTouch(const engine::Touch& touch);
+    void steer(bool left, bool right);
+    void settleSteering();
+    float leash() const;
+    /// Ends the stage once the hit points are gone.
+    void Dead();
+    void blowUp(const engine::Template& blast) const;
+    void scrape(const engine::Collision& collision) const;
+
+    Parts parts_;
+    engine::Ref<engine::Object> Cam;
+    /// The steering and throttle that the fingers ask for, and the steering that has built up.
+    float currentControl = 0;
+    float currentSpeed = 0;
+    float currentInerc = 0;
 };

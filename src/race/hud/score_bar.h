@@ -12,6 +12,8 @@ public:
 
     ScoreBar(engine::Object& bar, engine::Object& background) : sprite(bar), fon(background) {}
 
+    static bool levelHasGoal();
+
 private:
     void onStart() override;
     void onFrame() override;

@@ -1,0 +1,113 @@
+#include "scenes/race/touch_pads.h"
+
+#include "engine/engine.h"
+#include "profile/cars/car_table.h"
+#include "profile/main_menu.h"
+#include "race/car/car_controls.h"
+#include "race/helpers/pulsing.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace scenes {
+namespace {
+
+struct AbilityIcons {
+    int car;
+    const char* first;
+    const char* second;
+};
+
+constexpr auto abilityIcons = std::to_array<AbilityIcons>({
+    {carNumber::Razudu, "rapid_fire", "caltrops"},
+    {carNumber::Rozedor, "flame", "gas_bomb"},
+    {carNumber::Zeziz, "rockets", "mines"},
+    {carNumber::Vrell, "turret", "extra_guns"},
+    {carNumber::Zize, "cannon", "rockets"},
+    {carNumber::Zuvudo, "rockets", "flame"},
+    {carNumber::HotRod, "nitro", "inferno"},
+    {carNumber::Collector, "turret", "buckshot"},
+    {carNumber::Tanker, "turret", "rear_flame"},
+});
+
+/// Between a zone's fractions, with y from the top, and a touch's.
+constexpr Vec2 flipped(Vec2 point) {
+    return {point.x, 1 - point.y};
+}
+
+/// A box of so many points at the centre of a zone.
+constexpr Rect centredIn(Rect zone, Vec2 points) {
+    const Vec2 size{points.x / 540, points.y / 960};
+    return {zone.centre().x - size.x / 2, zone.centre().y - size.y / 2, size.x, size.y};
+}
+
+bool touched(Rect zone) {
+    return std::ranges::any_of(input::touches(),
+                               [zone](const Touch& touch) { return zone.contains(flipped(touch.position)); });
+}
+
+/// Faint, so that the road shows through, until a finger lights it up. Gives the glyph's object.
+Object& addPad(const Layout& pads, Rect zone, Picture picture, float glyphPoints, float strength) {
+    Sprite& frame = pads.picture("race/hud/pad", pads.inset(zone, 4));
+    frame.corner = pads.points(24);
+    Sprite& glyph = pads.icon(picture, centredIn(zone, {glyphPoints, glyphPoints}));
+    glyph.object().add<Animator>().addState("glow", [&frame, &glyph, zone, strength](float) {
+        frame.color = glyph.color = touched(zone) ? palette::hazard : colors::white.withAlpha(strength);
+    });
+    return glyph.object();
+}
+
+void addAbility(const Layout& hud, const std::string& number, Rect zone, const std::string& icon) {
+    constexpr Vec2 full{17.6f, 16.5f};
+    const Rect face = centredIn(zone, {76, 72});
+    const auto shutter = [&](const std::string& name, Color color) {
+        Sprite& sprite = hud.bar(name, face, color, full);
+        sprite.picture = Picture::solid();
+        sprite.object().setLocalScale({0, full.y});
+    };
+
+    hud.picture("race/hud/ability_plate", centredIn(zone, {88, 84}));
+    shutter("Sposobnost_" + number, palette::hazard.withAlpha(0.75f));
+    hud.icon("race/abilities/" + icon, centredIn(zone, {62, 62}));
+    shutter("otkat" + number, Color::hex(0x08090a, 0.72f));
+    Object& ready = hud.place("ready" + number, zone);
+    ready.add<Sprite>("race/hud/ready", hud.size(centredIn(zone, {104, 100})));
+    ready.add<Pulsing>(0.9f, 0.55f, 1.f);
+}
+
+} // namespace
+
+Object& addTouchPads(const Layout& hud, int layout) {
+    const CarControls zones(layout);
+    const Layout pads = hud.group("buttons" + std::to_string(layout));
+    addPad(pads, zones.left(), "race/hud/steer", 76, 0.6f);
+    addPad(pads, zones.right(), "race/hud/steer", 76, 0.6f).setLocalAngle(180);
+    // The car spends most of the race under these two.
+    addPad(pads, zones.brake(), "race/hud/brake", 56, 0.42f);
+    addPad(pads, zones.throttle(), "race/hud/throttle", 52, 0.26f);
+    return pads.object();
+}
+
+void addAbilityButtons(const Layout& hud, int car) {
+    const CarControls zones(MainMenu::buttons);
+    const AbilityIcons& icons = *std::ranges::find(abilityIcons, car, &AbilityIcons::car);
+    addAbility(hud, "1", zones.ability1(), icons.first);
+    addAbility(hud, "2", zones.ability2(), icons.second);
+}
+
+void bindRaceKeys() {
+    const CarControls zones(MainMenu::buttons);
+    const auto bind = [](Rect zone, std::initializer_list<Key> keys) {
+        for (const Key key : keys)
+            input::standInForFinger(key, flipped(zone.centre()));
+    };
+    bind(zones.left(), {Key::A, Key::Left});
+    bind(zones.right(), {Key::D, Key::Right});
+    bind(zones.throttle(), {Key::W, Key::Up});
+    bind(zones.brake(), {Key::S, Key::Down});
+    bind(zones.ability1(), {Key::Q});
+    bind(zones.ability2(), {Key::E});
+}
+
+} // namespace scenes
