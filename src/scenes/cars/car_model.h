@@ -24,6 +24,9 @@ enum class CarPose {
 /// The root has no parent and is named "Model <folder>".
 CarModel buildCarModel(const CarGeometry& car, CarPose pose = CarPose::Racing);
 
+/// The name of one of a car's own pictures: "portrait", "swatch3".
+std::string carPicture(const CarGeometry& car, std::string_view name);
+
 /// The pictures of the gear that moves. Each turns about its middle; guns point along +x, blades along +y.
 namespace car_gear {
 constexpr std::string_view hatchReady = "cars/gear/hatch_ready";
