@@ -58,17 +58,17 @@ private:
     void onTrigger(engine::Object& other) override;
     void onCollision(const engine::Collision& collision) override;
 
-    void runBonuses();
+    void runBonuses() const;
     void regenerate() const;
-    void readKeys();
+    void readKeys() const;
     void readJoystick();
-    void pointAtExit();
+    void pointAtExit() const;
     void takeBullet(engine::Object& bullet) const;
-    void collect(engine::Object& item);
+    void collect(engine::Object& item) const;
 
     Setup setup_;
     engine::Ref<engine::Object> Move_Arrow;
     engine::Ref<engine::SoundSource> audio;
-    /// From the joystick's centre to the thumb, in screen fractions.
+    /// From the joystick's centre to the thumb, in screen fractions; zero while no thumb is on it.
     engine::Vec2 direction;
 };

@@ -33,7 +33,6 @@ private:
     void onFrame() override;
     void onLateFrame() override;
 
-    engine::Object* chooseTarget() const;
     void aimAtPointer();
     void drawLaser();
 

@@ -157,8 +157,8 @@ private:
     engine::Ref<engine::SoundSource> audio;
 
     engine::Clip SelectedShoot;
-    const engine::Template* SelectedBullet = nullptr;
-    const engine::Template* SelectedCase = nullptr;
+    weapons::Projectile SelectedBullet = weapons::Projectile::Bullet;
+    weapons::Casing SelectedCase = weapons::Casing::None;
     int Volley = 1;
     weapons::Loading ReloadType = weapons::Loading::All;
     int OneReloadNum = 1;
