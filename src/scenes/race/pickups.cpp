@@ -28,8 +28,7 @@ Template pickUp(std::string name, Picture picture, Color glow) {
     return {std::move(name), [=](Object& item) {
                 item.setLayer(raceLayer::pickUps).setOrder(order::pickUps + 50);
                 item.add<Collider>(Shape::circle(0.26f), Contact::Trigger);
-                // It skids along behind the traffic, which gives the player about three seconds to reach it.
-                item.add<move>(2.9f, 0.f);
+                item.add<move>(drift, 0.f);
                 item.add<Delete>();
                 item.add<bonus_alarm>(radarBlip());
 
