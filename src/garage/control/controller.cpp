@@ -81,6 +81,9 @@ void closeStorage() {
     Storage::Slot = 0;
     Storage::SlotOld = -1;
     clearItemTexts();
+    // An exchange may have spent the batteries that the stat screen was offering a reset for.
+    if (MenuScreen == menuScreen::Stats)
+        TTH();
 }
 
 void Controller::onStart() {

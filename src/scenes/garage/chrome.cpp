@@ -3,7 +3,6 @@
 #include "garage/control/controller.h"
 #include "garage/control/corner_labels.h"
 #include "race/display/petrol.h"
-#include "race/helpers/shown_while.h"
 #include "scenes/garage/garage_scene.h"
 
 using namespace engine;
@@ -14,12 +13,6 @@ namespace {
 
 bool showing(const char* screen) {
     return !MainMenu::StorageOn && MainMenu::MenuScreen == screen;
-}
-
-Layout groupShownWhile(const Layout& parent, std::string_view name, std::function<bool()> condition) {
-    const Layout group = parent.group(name);
-    parent.object().add<ShownWhile>(group.object().hide(), std::move(condition));
-    return group;
 }
 
 OverlayText& addOverlayText(const Layout& parent, std::string_view name, Rect area, Color color) {
@@ -62,7 +55,7 @@ OverlayText& addCornerButton(const Layout& chrome, Rect zone, Plate kind = Plate
     const auto offered = [label = Ref(label), narrows] {
         return !label->text.empty() && !(narrows && MainMenu::narrowBackButton());
     };
-    groupShownWhile(chrome, "corner button", offered).plate(chrome.inset(zone, 8), kind);
+    chrome.groupShownWhile("corner button", offered).plate(chrome.inset(zone, 8), kind);
     return label;
 }
 
@@ -72,25 +65,25 @@ void addCornerButtons(const Layout& chrome) {
     view.TextUpRight = addCornerButton(chrome, upRight);
     view.TextDownLeft = addCornerButton(chrome, downLeft);
     view.TextDownRight = addCornerButton(chrome, downRight, Plate::Primary);
-    groupShownWhile(chrome, "corner button", MainMenu::narrowBackButton)
+    chrome.groupShownWhile("corner button", MainMenu::narrowBackButton)
         .plate(chrome.inset(upRightNarrow, 8), Plate::Button);
 }
 
 /// Badges on the buttons that lead to something worth having: an advert's batteries, and unspent stat points.
 void addIndicators(const Layout& chrome) {
-    const Layout onStorage = groupShownWhile(
-        chrome, "storage badge", [] { return !MainMenu::StorageOn && MainMenu::MenuScreen != menuScreen::Settings; });
+    const Layout onStorage = chrome.groupShownWhile(
+        "storage badge", [] { return !MainMenu::StorageOn && MainMenu::MenuScreen != menuScreen::Settings; });
     view.indicatorInet = onStorage.icon("garage/chrome/advert_badge", {0.415f, 0.102f, 0.075f, 0.042f}).object();
 
-    const Layout onTuning = groupShownWhile(chrome, "tuning badge",
-                                            [] { return showing(menuScreen::Cars) || showing(menuScreen::Tuning); });
+    const Layout onTuning =
+        chrome.groupShownWhile("tuning badge", [] { return showing(menuScreen::Cars) || showing(menuScreen::Tuning); });
     view.ImproveIndicator = onTuning.icon("garage/chrome/upgrade_badge", {0.5f, 0.102f, 0.075f, 0.042f}).object();
 }
 
 /// The back key leaves a selection standing, so its texts are kept off the screens that they do not belong to.
 void addItemTexts(const Layout& chrome) {
     const Layout texts =
-        groupShownWhile(chrome, "item texts", [] { return showing(menuScreen::Tuning) || showing(menuScreen::Stats); });
+        chrome.groupShownWhile("item texts", [] { return showing(menuScreen::Tuning) || showing(menuScreen::Stats); });
     view.TextName = addOverlayText(texts, "TextName", {0.04f, 0.772f, 0.92f, 0.036f}, palette::hazard);
     view.TextOpicanie = addOverlayText(texts, "TextOpicanie", {0.04f, 0.888f, 0.92f, 0.09f}, palette::text);
     view.TextBonus = addOverlayText(texts, "TextBonus", {0.04f, 0.978f, 0.92f, 0.02f}, palette::dim);

@@ -1,6 +1,7 @@
 #include "scenes/kit/layout.h"
 
 #include "race/helpers/rusifikator_mini.h"
+#include "race/helpers/shown_while.h"
 
 #include <algorithm>
 
@@ -56,6 +57,12 @@ Rect Layout::inset(Rect area, float margin) const {
 
 Layout Layout::group(std::string_view name) const {
     return {parent_->addChild(name), screenSize_};
+}
+
+Layout Layout::groupShownWhile(std::string_view name, std::function<bool()> condition) const {
+    const Layout shown = group(name);
+    parent_->add<ShownWhile>(shown.object().hide(), std::move(condition));
+    return shown;
 }
 
 Object& Layout::place(std::string_view name, Rect area) const {

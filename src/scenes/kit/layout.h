@@ -77,6 +77,8 @@ public:
 
     /// The same screen under a new child, for things that are shown and hidden together.
     Layout group(std::string_view name) const;
+    /// A group that shows only while `condition` holds.
+    Layout groupShownWhile(std::string_view name, std::function<bool()> condition) const;
     /// An empty object at the centre of `area`.
     engine::Object& place(std::string_view name, engine::Rect area) const;
 
