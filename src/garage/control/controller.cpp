@@ -3,6 +3,7 @@
 #include "garage/control/corner_labels.h"
 #include "garage/control/navigation.h"
 #include "garage/levels/level_start.h"
+#include "garage/weapons/gun_shop.h"
 #include "profile/ad_mob.h"
 #include "profile/cars/cars.h"
 #include "profile/daily_tasks.h"
@@ -13,6 +14,8 @@
 #include "profile/saving.h"
 #include "profile/screen_state.h"
 #include "race/level/fade.h"
+
+#include <utility>
 
 using namespace engine;
 
@@ -99,6 +102,10 @@ void Controller::onStart() {
     Tun();
     levselect();
     ButtonText();
+    if (std::exchange(GunShop::OnPolygon, false)) {
+        poz = grid::levels;
+        lev = grid::upper;
+    }
     placeCameraMark();
     DailyTasks::resume();
 }
