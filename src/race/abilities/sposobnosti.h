@@ -2,8 +2,28 @@
 
 #include "engine/core/object.h"
 #include "engine/core/shared.h"
+#include "engine/sound/clip.h"
 
-/// The two abilities of the player's car.
+/// What the abilities throw, and what they switch on. A car has only its own share of the objects.
+struct AbilityGear {
+    /// Each second template is thrown further than the first.
+    engine::Template spike{}, spike2{}, mine{}, mine2{};
+    engine::Template rocket{};
+    engine::Clip minesound{}, shootr{}, load{};
+
+    /// Emitters that run for as long as their ability does.
+    engine::Ref<engine::Object> firespawner{}, ballonspawner{}, cannonspawner{}, rocketspawner{};
+    engine::Ref<engine::Object> firespawnerHR{}, firespawnerHorn{}, firespawnerHornVfast{}, firespawnerKamaz{};
+    /// The deployable turret, and its hatch while it reloads and while it is ready.
+    engine::Ref<engine::Object> turrel{}, turrelKD1{}, turrelKD2{};
+    /// The cannon's sight.
+    engine::Ref<engine::Object> laser{};
+    /// Shown when their parts are fitted.
+    engine::Ref<engine::Object> ZizeBlade{}, SawsHorn{}, Doorguns{}, loopholes{}, KamazBlade1{};
+};
+
+/// The two abilities of the player's car: their cooldowns, their active periods, and what they do meanwhile.
+/// Those that boost the gun or the engine are carried out there, by way of `sp1` and `sp2`.
 class Sposobnosti : public engine::Behaviour {
 public:
     /// The values of `sp1` and `sp2`. A touch makes the request, and the next physics step grants or drops it.
@@ -19,4 +39,60 @@ public:
     /// Shots left in the burst of Vrell's turret, and the steps of its pause after one.
     static inline int& otsechka = engine::shared(10);
     static inline int& otsechkatime = engine::shared(0);
+
+    explicit Sposobnosti(AbilityGear fitted) : gear(std::move(fitted)) {}
+
+    /// Steps until each ability is ready.
+    float timer1() const { return first.timer; }
+    float timer2() const { return second.timer; }
+
+private:
+    /// What the two abilities have in common.
+    struct Ability {
+        int& sp;
+        float& timeactive;
+        int& active;
+        /// The cooldown's length, and what is left of it.
+        float time = 0;
+        float timer = 10;
+        /// Steps until the next volley.
+        int localTimer = 0;
+        engine::Ref<engine::Object> baruse{}, barotkat{}, ready{};
+        /// Empty for an ability without one.
+        engine::Ref<engine::Object> emitter{};
+
+        void prepare(char number, float cooldown, int duration);
+        void drawBars() const;
+        /// True once the cooldown is over.
+        bool recharge();
+        /// True when a request starts the ability.
+        bool answerRequest();
+        bool volleyDue(int interval);
+        /// True when that ends the ability.
+        bool checkEnd();
+    };
+
+    void onStart() override;
+    void onStep() override;
+
+    void chooseEmitters();
+    void showFittedParts();
+    void showReadiness(bool ready);
+    void beginFirst();
+    void runFirst();
+    void endFirst();
+    void beginSecond();
+    void runSecond();
+    void endSecond();
+
+    void Sp1Car1();
+    void Sp1Car3();
+    void Sp1Car7();
+    void deployTurret();
+    void layMines(int nearMines);
+
+    AbilityGear gear;
+    Ability first{sp1, timeactive1, active1};
+    Ability second{sp2, timeactive2, active2};
+    engine::Ref<engine::Object> Cam;
 };

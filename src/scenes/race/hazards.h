@@ -11,5 +11,13 @@ engine::Template barrel();
 engine::Template standingBarrel();
 /// The gas cylinder that enemies drop. It blows up a second later.
 engine::Template enemyBalloon();
+/// The one that the player throws ahead.
+engine::Template balloon();
+
+// These are thrown along their own +y.
+
+enum class Range { Near, Far };
+engine::Template caltrop(Range range);
+engine::Template mine(Range range);
 
 } // namespace scenes::hazards

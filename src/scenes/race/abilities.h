@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "scenes/cars/car_geometry.h"
+
+namespace scenes {
+
+/// Fits the player's car, whose nose is along its +y, with its two abilities and with the gear that they and its parts
+/// bring: emitters, turret, saws, blade. `sideGuns` holds its door or loophole guns, and is null for a car without.
+void addAbilities(engine::Object& car, const CarGeometry& geometry, engine::Object* sideGuns);
+
+} // namespace scenes
