@@ -1,8 +1,8 @@
 #include "scenes/level_screens/end_screens.h"
 
 #include "profile/fuel.h"
+#include "profile/levels/level_info.h"
 #include "race/display/petrol.h"
-#include "race/helpers/shown_while.h"
 #include "race/level/results_panel.h"
 
 using namespace engine;
@@ -62,11 +62,10 @@ void addWinScreen(const Layout& screen, const Places& places, UI::Screens& art) 
 
 void addRestartButton(const Layout& defeat, const Places& places) {
     const Rect zone = places.zones.onward;
-    const Layout ready = defeat.button({"Ещё раз", "Try again"}, zone, Plate::Primary, "ui/glyphs/restart");
-    defeat.object().add<ShownWhile>(ready.object(), MainMenu::enoughFuel);
-
-    const Layout dry = defeat.button({"Нет топлива", "Out of fuel"}, zone, Plate::Well, "ui/glyphs/lock");
-    defeat.object().add<ShownWhile>(dry.object(), [] { return !MainMenu::enoughFuel(); });
+    defeat.groupShownWhile("restart", MainMenu::enoughFuel)
+        .button({"Ещё раз", "Try again"}, zone, Plate::Primary, "ui/glyphs/restart");
+    defeat.groupShownWhile("no fuel", [] { return !MainMenu::enoughFuel(); })
+        .button({"Нет топлива", "Out of fuel"}, zone, Plate::Well, "ui/glyphs/lock");
 }
 
 /// What is in the tank, and what another try would take from it.
@@ -139,12 +138,8 @@ void addResults(const Layout& screen, const Places& places, UI::Screens& art) {
     addGain(results, gains.part({0.03f, 0.5f, 0.8f, 0.44f}), "ui/icons/experience", a1::levExp);
 
     // An emblem fills the offer's place while there is no advert to show.
-    const Layout won = results.group("trophy");
-    won.icon("ui/icons/trophy", offer);
-    results.object().add<ShownWhile>(won.object(), [&win = *art.winscreen] { return win.active(); });
-    const Layout lost = results.group("skull");
-    lost.icon("ui/icons/skull", offer);
-    results.object().add<ShownWhile>(lost.object(), [&defeat = *art.deadscreen] { return defeat.active(); });
+    results.groupShownWhile("won", [] { return !LevelInfo::stageLost(); }).icon("ui/icons/trophy", offer);
+    results.groupShownWhile("lost", LevelInfo::stageLost).icon("ui/icons/skull", offer);
 
     results.object().add<Results::Panel>(addRewards(results, places));
     art.results = results.object();

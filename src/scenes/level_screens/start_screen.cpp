@@ -1,7 +1,6 @@
 #include "scenes/level_screens/start_screen.h"
 
 #include "race/helpers/pulsing.h"
-#include "race/helpers/shown_while.h"
 #include "race/level/bonus_activation.h"
 
 #include <algorithm>
@@ -26,14 +25,12 @@ OverlayText& addLine(const Layout& screen, Rect area) {
 
 /// Leaves the text for the booster strip to write.
 OverlayText& addTip(const Layout& screen, const Places& places) {
-    const Layout heading = screen.group("heading");
+    const Layout heading = screen.groupShownWhile("heading", [] { return BonusActivation::tip().empty(); });
     addBanner(heading, places.banner, {"ПРИГОТОВЬСЯ", "GET READY"}, palette::text);
-    screen.object().add<ShownWhile>(heading.object(), [] { return BonusActivation::tip().empty(); });
 
-    const Layout tip = screen.group("tip");
+    const Layout tip = screen.groupShownWhile("tip", [] { return !BonusActivation::tip().empty(); });
     tip.plate(places.tip);
     tip.hazardStrip(places.tip.part({0.08f, 0.06f, 0.84f, 0.05f}));
-    screen.object().add<ShownWhile>(tip.object(), [] { return !BonusActivation::tip().empty(); });
     return addLine(screen, places.tip.part({0.05f, 0.14f, 0.9f, 0.79f}));
 }
 
@@ -41,10 +38,9 @@ void addBooster(const Layout& screen, BonusActivation::Strip& strip, int index, 
     const Rect zone = level_zones::boosters[index];
     const Layout button = screen.group("booster");
     button.plate(zone, Plate::Button);
-    const Layout lit = button.group("in use");
+    const Layout lit = button.groupShownWhile("in use", [&inUse = art.inUse] { return inUse; });
     lit.plate(zone, Plate::Chosen);
     lit.icon("ui/icons/tick", zone.part({0.76f, -0.16f, 0.3f, 0.46f}));
-    button.object().add<ShownWhile>(lit.object(), [&inUse = art.inUse] { return inUse; });
     button.number(art.count, zone.part({0.6f, 0.32f, 0.3f, 0.32f}), {.limit = a1::Limit_99});
 
     strip.light[index] = button.object();

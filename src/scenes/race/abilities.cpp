@@ -154,7 +154,7 @@ Object& addBlade(Object& car, Vec2 place, std::string_view picture) {
     return edge;
 }
 
-void addOwnGear(Object& car, const CarGeometry& geometry, Object* sideGuns, AbilityGear& gear) {
+void addOwnGear(Object& car, const CarGeometry& geometry, Object& sideGuns, AbilityGear& gear) {
     switch (geometry.number) {
     case carNumber::Rozedor:
         gear.firespawner = addFlameThrower(car, geometry.flameNozzle, 1.1f, {4});
@@ -192,7 +192,7 @@ void addOwnGear(Object& car, const CarGeometry& geometry, Object* sideGuns, Abil
 
 } // namespace
 
-void addAbilities(Object& car, const CarGeometry& geometry, Object* sideGuns) {
+void addAbilities(Object& car, const CarGeometry& geometry, Object& sideGuns) {
     using hazards::Range;
     preloadPictures("race/hazards");
     AbilityGear gear{

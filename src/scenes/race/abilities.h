@@ -6,7 +6,7 @@
 namespace scenes {
 
 /// Fits the player's car, whose nose is along its +y, with its two abilities and with the gear that they and its parts
-/// bring: emitters, turret, saws, blade. `sideGuns` holds its door or loophole guns, and is null for a car without.
-void addAbilities(engine::Object& car, const CarGeometry& geometry, engine::Object* sideGuns);
+/// bring: emitters, turret, saws, blade. `sideGuns` holds its door or loophole guns, hidden.
+void addAbilities(engine::Object& car, const CarGeometry& geometry, engine::Object& sideGuns);
 
 } // namespace scenes

@@ -9,6 +9,7 @@
 #include "scenes/cars/car_model.h"
 #include "scenes/effects/effects.h"
 #include "scenes/kit/style.h"
+#include "scenes/race/abilities.h"
 #include "scenes/race/layers.h"
 #include "scenes/race/projectiles.h"
 
@@ -130,7 +131,7 @@ void addPlayerCar(const CarGeometry& geometry, const RoadScenery& road, Object& 
 
     addDriving(car, geometry);
     addMainGun(car, geometry, magazineStrip);
-    addSideGuns(car, geometry);
+    addAbilities(car, geometry, addSideGuns(car, geometry));
     addTyreEffects(car, geometry, road);
     addEngineDamage(car, geometry);
     car.setOrder(order::actors + 20).setAngle(-90).jumpTo(startingPlace);
