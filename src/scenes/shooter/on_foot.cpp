@@ -1,6 +1,7 @@
 #include "scenes/shooter/on_foot.h"
 
 #include "engine/engine.h"
+#include "garage/music/sound_vol.h"
 #include "scenes/effects/effects.h"
 #include "scenes/level_screens/level_screens.h"
 #include "scenes/shooter/hero.h"
@@ -49,6 +50,15 @@ Camera& addCamera() {
     return camera;
 }
 
+void addWind() {
+    Object& wind = create("Wind");
+    SoundSource& source = wind.add<SoundSource>("ambience/wind");
+    source.loop = source.autoPlay = true;
+    // Silent until the player's volume has been applied.
+    source.volume = 0;
+    wind.add<SoundVol>(0.8f);
+}
+
 } // namespace
 
 void addOnFoot(Vec2 heroStart) {
@@ -61,6 +71,7 @@ void addOnFoot(Vec2 heroStart) {
     addHero(heroStart);
     const PlayScreen screen = addPlayScreen(addCamera(), Orientation::Landscape);
     addLevelScreens(screen, addShooterHud(), keyHint);
+    addWind();
 }
 
 } // namespace scenes
