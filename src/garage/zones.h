@@ -11,6 +11,8 @@ constexpr engine::Rect upRight{0.5f, 0.1f, 0.5f, 0.1f};
 constexpr engine::Rect upRightNarrow{0.75f, 0.1f, 0.25f, 0.1f};
 constexpr engine::Rect downLeft{0, 0.9f, 0.5f, 0.1f};
 constexpr engine::Rect downRight{0.5f, 0.9f, 0.5f, 0.1f};
+/// Buys or applies the selection, on the tuning and stat screens.
+constexpr engine::Rect actionStrip{0, 0.81f, 1, 0.073f};
 
 // Tiles count from 0, row by row.
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "scenes/cars/car_geometry.h"
+#include "scenes/kit/layout.h"
+
+/// What the car list, the tuning screen and the stat screen have in common.
+namespace scenes::workshop {
+
+Words nameOf(const CarGeometry& car);
+
+/// Parks a car in the middle of `area`, at most `length` long and in its own shape on any screen.
+/// Gives the model, whose local units are those of its `CarGeometry`.
+engine::Object& parkCar(const Layout& screen, const CarGeometry& car, engine::Rect area, float length, float angle = 0);
+
+/// A yellow frame around `area`, in a holder whose x runs up the screen and in which the screen measures `screenSize`.
+/// It stands on `area` at the local position `place`.
+engine::Object& addMarker(const Layout& screen, engine::Rect area, engine::Vec2 place, engine::Vec2 screenSize);
+
+/// The panel at the foot of the screen that holds the selection's name, action strip and description.
+void addSelectionPanel(const Layout& screen);
+/// Dim words in the place of the action strip, for while it is not offered.
+void addStripHint(const Layout& screen, Words words, std::function<bool()> shown);
+
+} // namespace scenes::workshop
