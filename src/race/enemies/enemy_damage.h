@@ -44,10 +44,63 @@ class EnemyDamage : public engine::Behaviour, public EnemyStats, public EnemyPar
 public:
     EnemyDamage(const EnemyStats& stats, EnemyParts parts) : EnemyStats(stats), EnemyParts(std::move(parts)) {}
 
+    /// A full health bar, in its holder's units.
+    static constexpr engine::Vec2 fullBar{19.2f, 4};
+
     float HPMAX = HP;
     /// Seconds of stun left. A stunned enemy neither straightens out nor swerves.
     float shok = 0;
 
     /// Redraws the health bar.
-    void HPcolor() {}
+    void HPcolor();
+    /// Pays for the kill, and leaves a wreck.
+    void Dead();
+
+private:
+    /// The words of its own name.
+    struct Kind {
+        bool ram, overtaker, light, swerver, police, louse, boss;
+    };
+
+    void onStart() override;
+    void onFrame() override;
+    void burn();
+    void hurt(float damage);
+    /// A spin either way, of up to `strength` times its `panik`.
+    void jolt(float strength);
+
+    // Driving: enemy_driving.cpp
+
+    void onStep() override;
+    /// A turn and a push, both per unit of mass, to the left (+y) for `side` 1 and to the right for -1.
+    void steer(float side, float torque, float force);
+    void straighten();
+    void hunt();
+    void holdTheLead();
+
+    // Shots: enemy_hits.cpp
+
+    void onTrigger(engine::Object& other) override;
+    void onTriggerStay(engine::Object& other) override;
+    bool shielded() const;
+    void takeBullet(engine::Object& bullet);
+    void takeBulletOnPlate(engine::Object& bullet);
+    void takeRocket(engine::Object& rocket);
+    void takeShell(engine::Object& shell);
+    void takeFlame(engine::Object& flame);
+    void ring();
+
+    // Crashes: enemy_crashes.cpp
+
+    void onCollision(const engine::Collision& collision) override;
+    void onCollisionStay(const engine::Collision& collision) override;
+    void crashIntoPlayer(const engine::Collision& collision);
+    /// Gives the damage done to the car: `share` of `taran`, less what the car soaks up.
+    float hurtPlayer(const engine::Collision& collision, float share) const;
+
+    Kind kind_{};
+    engine::Ref<engine::Object> Player, Cam;
+    /// The bar's length per hit point.
+    float k = 0;
+    float burntimer = 0;
 };

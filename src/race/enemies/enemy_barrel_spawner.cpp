@@ -1,0 +1,28 @@
+#include "race/enemies/enemy_barrel_spawner.h"
+
+#include "engine/engine.h"
+#include "race/race_sound.h"
+
+using namespace engine;
+
+void EnemyBarrelSpawner::onStart() {
+    Cam = requireNamed("Main Camera");
+    if (settings_.statick) {
+        drop();
+        remove();
+    }
+}
+
+void EnemyBarrelSpawner::onFrame() {
+    settings_.timerBarrel += time::frame() / time::step;
+    if (settings_.timerBarrel < settings_.DPM)
+        return;
+    settings_.timerBarrel = 0;
+    drop();
+    playAtCamera(settings_.shot, *Cam);
+    playAtCamera(settings_.zap, *Cam);
+}
+
+void EnemyBarrelSpawner::drop() const {
+    spawn(settings_.barrel, object().position(), object().angle());
+}

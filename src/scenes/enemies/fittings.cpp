@@ -1,0 +1,115 @@
+#include "scenes/enemies/fittings.h"
+
+#include "profile/main_menu.h"
+#include "race/enemies/enemy_barrel_spawner.h"
+#include "race/helpers/blinking.h"
+#include "race/helpers/delete.h"
+#include "race/helpers/pulsing.h"
+#include "race/helpers/switcher.h"
+#include "race/road/movers.h"
+#include "scenes/enemies/enemy_shots.h"
+#include "scenes/kit/style.h"
+#include "scenes/race/hazards.h"
+
+using namespace engine;
+
+namespace scenes::fittings {
+namespace {
+
+using enemyShots::FiredFrom;
+using Drop = EnemyBarrelSpawner::Settings;
+
+/// About how long a vehicle takes from the spawn line into view. Nobody fires unseen.
+constexpr float arrival = 1.4f;
+
+constexpr float ticks(float seconds) {
+    return seconds / time::step;
+}
+
+Drop rhythm(Template dropped, float every, float firstAfter) {
+    return {.barrel = std::move(dropped), .DPM = ticks(every), .timerBarrel = ticks(every - firstAfter)};
+}
+
+Object& mount(Object& vehicle, Vec2 at, Drop drop, float angle = 0) {
+    Object& point = vehicle.addChild("Mount", at, angle);
+    point.add<EnemyBarrelSpawner>(std::move(drop));
+    return point;
+}
+
+void fireInBursts(Object& vehicle, Object& weapon, float secondsOn, float secondsOff) {
+    vehicle.add<switcher>(weapon.hide(), secondsOn, secondsOff).timer = arrival;
+}
+
+void playWhenShown(Object& object, Clip clip, float gain) {
+    SoundSource& source = object.add<SoundSource>(clip);
+    source.volume = gain * MainMenu::sound;
+    source.autoPlay = true;
+}
+
+/// `along` moves the picture from where the enemy puts the marker to where the HUD does not cover it.
+Template warning(Picture picture, float along, float seconds, Clip sound) {
+    return {"Warning", [=](Object& marker) {
+                marker.setOrder(order::markers);
+                marker.add<Parent>().stop = true;
+                marker.add<Delete>(Delete::When{.timer = seconds});
+                Object& sign = marker.addChild("Sign", {along, 0}, -90);
+                sign.add<Sprite>(picture);
+                sign.add<Pulsing>(5, 0.6f, 1);
+                playWhenShown(marker, sound, 0.7f);
+            }};
+}
+
+} // namespace
+
+void dropBarrels(Object& vehicle, Vec2 at, float every, float firstAfter) {
+    mount(vehicle, at, rhythm(hazards::barrel(), every, firstAfter));
+}
+
+void dropGasBottles(Object& vehicle, Vec2 at) {
+    mount(vehicle, at, rhythm(hazards::enemyBalloon(), 2.4f, arrival));
+}
+
+void machineGun(Object& vehicle, Vec2 muzzle, int rounds, float angle) {
+    constexpr float betweenRounds = 0.15f;
+    Drop gun = rhythm(enemyShots::bullet(FiredFrom::Mount), betweenRounds, 0);
+    gun.shot = "race/enemy_gun";
+    fireInBursts(vehicle, mount(vehicle, muzzle, gun, angle), betweenRounds * static_cast<float>(rounds), 1.1f);
+}
+
+void rocketTube(Object& vehicle, Vec2 muzzle, float every) {
+    Drop tube = rhythm(enemyShots::rocket(FiredFrom::Mount), every, arrival);
+    tube.zap = "race/zap";
+    mount(vehicle, muzzle, tube);
+}
+
+void flameThrower(Object& vehicle, Vec2 nozzle) {
+    Object& burner = mount(vehicle, nozzle, rhythm(enemyShots::flame(), 0.045f, 0));
+    playWhenShown(burner, "race/flame", 0.6f);
+    fireInBursts(vehicle, burner, 1.3f, 0.7f);
+}
+
+void policeLights(Object& vehicle) {
+    for (const bool left : {true, false}) {
+        Object& lamp = vehicle.addChild("Lamp", {left ? -0.1f : 0.1f, 0}).setActive(left).setOrder(1);
+        lamp.add<Sprite>("effects/glow", Vec2{0.8f, 0.8f}, Color::hex(left ? 0xff3020 : 0x3070ff)).blend =
+            Blend::Additive;
+        vehicle.add<Blinking>(lamp, 0.16f);
+    }
+}
+
+Object& rageSign(Object& vehicle) {
+    Object& sign = vehicle.addChild("Rage", {0, 0.3f}).setOrder(order::markers - order::actors).hide();
+    sign.add<Sprite>("enemies/gear/rage");
+    sign.add<Pulsing>(4, 0.6f, 1);
+    return sign;
+}
+
+Template ramWarning(bool horn) {
+    return warning("enemies/gear/warning", -0.65f, 0.6f, horn ? Clip("race/alarm") : Clip());
+}
+
+Template overtakerWarning() {
+    return warning("enemies/gear/warning_behind", 0.2f, 1.2f, "race/alarm");
+}
+
+} // namespace scenes::fittings
