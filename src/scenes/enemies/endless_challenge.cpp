@@ -18,7 +18,7 @@ namespace {
 void addSweeper(Object& group, Template dropped, float everySeconds) {
     constexpr float arm = 20;
     Object& pivot = group.addChild("Sweeper", {LevelGameplay::spawnLine - arm, 0});
-    pivot.add<shaking>(shaking::Swing{.Angle = 2.6f, .Speed = 3, .inertiaSpeed = 8});
+    pivot.add<shaking>(2.6f, 3, 8);
     pivot.addChild("Drop", {arm, 0}, -90)
         .add<EnemyBarrelSpawner>(
             EnemyBarrelSpawner::Settings{.barrel = std::move(dropped), .DPM = everySeconds / time::step});

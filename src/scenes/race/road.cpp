@@ -1,6 +1,7 @@
 #include "scenes/race/road.h"
 
 #include "race/hud/dist.h"
+#include "race/road/finish.h"
 #include "race/road/level_generator.h"
 #include "race/road/movers.h"
 #include "scenes/kit/style.h"
@@ -93,6 +94,7 @@ void addFinish() {
     // Crossing destroys only this, and leaves the paint on the road.
     Object& gate = line.addChild("Finish").setLayer(raceLayer::pickUps);
     gate.add<Collider>(Shape::box({2 * roadWidth, 0.5f}), Contact::Trigger);
+    gate.add<Finish>();
 
     holder.add<Dist>(line);
     holder.add<Parent>(true);
