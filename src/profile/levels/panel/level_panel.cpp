@@ -1,0 +1,84 @@
+#include "profile/levels/panel/level_panel.h"
+
+#include "profile/levels/boss_table.h"
+#include "profile/levels/level_info.h"
+#include "profile/levels/results.h"
+#include "profile/levels/stars.h"
+#include "profile/loading.h"
+#include "profile/saving.h"
+
+using namespace engine;
+
+namespace LevelInfo {
+namespace {
+
+void handOffBossReward() {
+    const BossRank* rank = bossRank(Boss);
+    Results::BossBattery = rank ? rank->batteries : 0;
+    Results::BossResourcesType = rank ? rank->resource : "";
+    Results::BossResourcesNum = rank ? rank->amount : 0;
+}
+
+} // namespace
+
+void Panel::onStart() {
+    loadProgress();
+    profile::loadLanguage();
+    catalogue_.emplace();
+
+    levelSet = profile::load("levelSet", 1);
+    level = profile::load("level", 1);
+    if (!catalogue_->find(levelSet, level)) {
+        levelSet = level = 1;
+        MainMenu::LockedSet = false;
+    }
+
+    load = true;
+    LastSet = 0;
+    updateEventsOnStart = true;
+    AirEvent = ArmEvent = false;
+}
+
+void Panel::onFrame() {
+    if (MainMenu::MenuScreen == menuScreen::Tasks)
+        tasks_.TaskText();
+    if (load) {
+        load = false;
+        SkinKol();
+        sets_.drawLocks();
+        tasks_.draw();
+    }
+    sets_.drawEvents();
+    if (LastSet != levelSet || drawnLanguage_ != MainMenu::rus)
+        refreshSet();
+    if (LastLev != level)
+        refreshLevel();
+}
+
+void Panel::refreshSet() {
+    const LevelSet& set = chosenSet();
+    if (LastSet != levelSet && LevelStatus == status::SetChanged) {
+        level = isCarSet(set) ? std::clamp(progressIn(set), 1, set.levels) : 1;
+        LevelStatus = status::None;
+    }
+    profile::store(LastSet, "levelSet", levelSet);
+    drawnLanguage_ = MainMenu::rus;
+    LevelNum = set.levels;
+    LastLev = 0;
+    sets_.draw(set);
+}
+
+void Panel::refreshLevel() {
+    const Level* row = catalogue_->find(levelSet, level);
+    if (!row)
+        return;
+    profile::store(LastLev, "level", level);
+    handOff(*row);
+    handOffBossReward();
+    MainMenu::LockedLev = levelLocked(chosenSet(), level);
+    levels_.draw(chosenSet());
+    if (LevelStatus == status::Next)
+        LevelStatus = status::NextStart;
+}
+
+} // namespace LevelInfo
