@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/object.h"
 #include "engine/draw/text.h"
 #include "garage/control/garage_screen.h"
 

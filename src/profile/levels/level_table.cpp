@@ -10,8 +10,8 @@ using faction::City, faction::Desert, faction::Military, faction::Savages, facti
 
 // clang-format off
 constexpr auto table = std::to_array<Level>({
-    //                                                hard    first     enemy     bullets   rockets
-    // set, level, name,         enemies                 distance  reward     pick-up    HP     road, car, boss...
+    // set, level, name, enemies, difficulty, distance, first bonus, reward, enemy rate, pick-up rate,
+    // the weights of bullets, repairs and rockets, road; then, where it has them: car, boss, stages, ground, arena
     { 1,  1, "First car",        City,               1,  300,  20,  20, 170,  300, 100,  25,  0, Green,
              1, "", Shooter, Race, groundName::GrassRocks, arenaName::Razudu},
     { 1,  2, "Desert I",         Desert,             1,  400,  20,  20, 180,  350, 100,  20,  0, Dusty},

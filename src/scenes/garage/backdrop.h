@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/object.h"
+#include "scenes/kit/layout.h"
 
 namespace scenes {
 
-/// The workshop's floor and clutter, under and between all the screens of the room.
-void addBackdrop(engine::Object& room, engine::Vec2 screenSize);
+/// The workshop's floor and clutter, under and between all the screens of the room, and the gloom at the edges of the glass.
+void addBackdrop(engine::Object& room, const Layout& glass);
 
 } // namespace scenes

@@ -35,10 +35,6 @@ void addCameraRig() {
     camera.add<MoveMenu>(body, mark, 9.f);
 }
 
-Layout addCell(Object& room, std::string_view name, float poz, float lev) {
-    return {room.addChild(name, {poz * grid::columnStretch / grid::roomStretch, lev}), screenSize};
-}
-
 Layout addGlass(Object& room) {
     Object& topBar = room.addChild("top bar", {0, y_creplenie::height});
     topBar.add<y_creplenie>();
@@ -47,6 +43,10 @@ Layout addGlass(Object& room) {
 
 } // namespace
 
+Layout roomCell(Object& room, std::string_view name, float poz, float lev) {
+    return {room.addChild(name, {poz * grid::columnStretch / grid::roomStretch, lev}), screenSize};
+}
+
 void buildGarage() {
     MainMenu::view = {};
     addController();
@@ -54,12 +54,12 @@ void buildGarage() {
 
     Object& room = create("screen");
     MainMenu::view.screen = room;
-    addBackdrop(room, screenSize);
     const Layout glass = addGlass(room);
+    addBackdrop(room, glass);
     addChrome(glass);
 
-    const auto cell = [&](std::string_view name, float poz, float lev) { return addCell(room, name, poz, lev); };
-    addLevelScreens(cell("level sets", grid::levelSets, grid::ground), cell("levels", grid::levels, grid::ground),
+    const auto cell = [&](std::string_view name, float poz, float lev) { return roomCell(room, name, poz, lev); };
+    addLevelChoiceScreens(cell("level sets", grid::levelSets, grid::ground), cell("levels", grid::levels, grid::ground),
                     cell("tasks", grid::levelSets, grid::upper));
     addMainScreen(cell("main screen", grid::home, grid::ground));
     addSettingsScreen(cell("settings", grid::settings, grid::ground));

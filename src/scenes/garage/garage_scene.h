@@ -15,6 +15,9 @@ constexpr int chrome = order::hud;
 constexpr int overChrome = order::hud + 100;
 } // namespace garage_order
 
+/// A screen-sized piece of the room, at a place of the grid.
+Layout roomCell(engine::Object& room, std::string_view name, float poz, float lev);
+
 // Each screen is built on its own cell of the room. The top tenth of a cell lies under the currency bar, and the
 // corner buttons are drawn over it.
 
@@ -27,7 +30,7 @@ void addTuningScreen(const Layout& cell);
 void addStatsScreen(const Layout& cell);
 void addWeaponsScreen(const Layout& cell);
 /// These three share the level panel.
-void addLevelScreens(const Layout& sets, const Layout& levels, const Layout& tasks);
+void addLevelChoiceScreens(const Layout& sets, const Layout& levels, const Layout& tasks);
 
 /// `glass` is the screen itself, which moves with the camera.
 void addLockOverlay(const Layout& glass);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "support/session.h"
+
+// Ways through the garage, made by touch as a player makes them.
+
+/// A save with every level open: all sets beaten, every record at its best (33 stars, and 10 more from kills) and
+/// a full tank. `changes` are laid over it.
+engine::SavedValues veteranSave(const engine::SavedValues& changes = {});
+
+/// From anywhere in the garage to a `menuScreen`. The save must be past the first level, which otherwise starts
+/// on leaving the main screen.
+void openScreen(Session& game, std::string_view screen);
+/// Opens the storage over the screen that is showing.
+void openStorage(Session& game);
+
+/// Picks a set and a level, and stays on the levels screen.
+void chooseLevel(Session& game, int set, int level);
+/// The same, and then starts it. Ends on the first stage's start screen.
+void enterLevel(Session& game, int set, int level);
+/// Presses the start button of the running stage, whichever its kind.
+void passStartScreen(Session& game);
+/// Enters a level and begins to play it.
+void playLevel(Session& game, int set, int level);
