@@ -5,6 +5,8 @@
 #include "profile/levels/level_info.h"
 #include "profile/levels/level_sets.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -23,8 +25,13 @@ void returnToMainScreen(Session& game) {
 
 SavedValues veteranSave(const SavedValues& changes) {
     SavedValues save = changes;
-    save.insert({{"Set1progress", 9}, {"Set9progress", 9}, {"Survival1Record", 100}, {"Shooter1Record", 1'000},
-                 {"Shooter2Record", 5'000}, {"progressEnemyCars", 100'000}, {"progressZombieKills", 100'000}});
+    save.insert({{"Set1progress", 9},
+                 {"Set9progress", 9},
+                 {"Survival1Record", 100},
+                 {"Shooter1Record", 1'000},
+                 {"Shooter2Record", 5'000},
+                 {"progressEnemyCars", 100'000},
+                 {"progressZombieKills", 100'000}});
     for (int set = 2; set <= 5; ++set)
         save.emplace("Set" + std::to_string(set) + "progress", 13);
     for (const char* boss : bossId::ranked)

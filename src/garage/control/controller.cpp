@@ -4,6 +4,7 @@
 #include "garage/control/navigation.h"
 #include "garage/levels/level_start.h"
 #include "garage/weapons/gun_shop.h"
+#include "garage/music/test_music.h"
 #include "profile/ad_mob.h"
 #include "profile/cars/cars.h"
 #include "profile/daily_tasks.h"
@@ -97,6 +98,7 @@ void Controller::onStart() {
     time::setScale(1);
     resetNavigation();
     profile::loadProfile();
+    TestMusic::Num = profile::load("musNum", 0);
 
     Activ();
     Tun();

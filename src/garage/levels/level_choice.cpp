@@ -8,8 +8,6 @@
 #include "profile/levels/level_info.h"
 #include "profile/levels/level_sets.h"
 
-#include <algorithm>
-
 using namespace engine;
 using namespace LevelInfo;
 
@@ -19,7 +17,7 @@ void SetTiles::onScreenGui() {
     for (int tile = 0; tile < setTiles; ++tile) {
         if (!MainMenu::silentZone(garage_zones::setTile(tile)))
             continue;
-        if (const auto set = std::ranges::find(levelSets, tile, &LevelSet::tile); set != levelSets.end()) {
+        if (const LevelSet* set = setOnTile(tile)) {
             MainMenu::click();
             levelSet = set->number;
             LevelStatus = status::SetChanged;

@@ -17,6 +17,11 @@ bool windowShut(const LevelSet& set, int number) {
 
 } // namespace
 
+const LevelSet* setOnTile(int tile) {
+    const auto set = std::ranges::find(levelSets, tile, &LevelSet::tile);
+    return set != levelSets.end() ? &*set : nullptr;
+}
+
 const LevelSet& chosenSet() {
     const auto set = std::ranges::find(levelSets, levelSet, &LevelSet::number);
     return set != levelSets.end() ? *set : levelSets.front();

@@ -32,6 +32,8 @@ inline constexpr auto levelSets = std::to_array<LevelSet>({
 // clang-format on
 constexpr int setTiles = 12;
 
+/// Null for a vacant tile.
+const LevelSet* setOnTile(int tile);
 /// The set `levelSet`, which the garage keeps to those that exist.
 const LevelSet& chosenSet();
 

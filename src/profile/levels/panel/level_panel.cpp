@@ -49,7 +49,7 @@ void Panel::onFrame() {
         tasks_.draw();
     }
     sets_.drawEvents();
-    if (LastSet != levelSet || drawnLanguage_ != MainMenu::rus)
+    if (LastSet != levelSet)
         refreshSet();
     if (LastLev != level)
         refreshLevel();
@@ -57,12 +57,11 @@ void Panel::onFrame() {
 
 void Panel::refreshSet() {
     const LevelSet& set = chosenSet();
-    if (LastSet != levelSet && LevelStatus == status::SetChanged) {
+    if (LevelStatus == status::SetChanged) {
         level = isCarSet(set) ? std::clamp(progressIn(set), 1, set.levels) : 1;
         LevelStatus = status::None;
     }
     profile::store(LastSet, "levelSet", levelSet);
-    drawnLanguage_ = MainMenu::rus;
     LevelNum = set.levels;
     LastLev = 0;
     sets_.draw(set);

@@ -23,9 +23,8 @@ private:
     TaskView tasks_;
     /// Built at the start, once the language is known.
     std::optional<Catalogue> catalogue_;
-    /// The level that was handed off last, and the language that it was drawn in.
+    /// The level that was handed off last.
     int LastLev = 0;
-    int drawnLanguage_ = 0;
 };
 
 } // namespace LevelInfo

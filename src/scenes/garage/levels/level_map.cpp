@@ -4,6 +4,8 @@
 #include "profile/levels/catalogue.h"
 #include "scenes/garage/levels/diorama.h"
 
+#include <algorithm>
+
 using namespace engine;
 using namespace LevelInfo;
 
@@ -67,7 +69,10 @@ void addLevelPicture(const Layout& map, const Level& row) {
     } else {
         const Portrait& portrait = *std::ranges::find(portraits, subject, &Portrait::of);
         const bool place = row.set == setNumber::Locations;
-        figures.push_back({portrait.picture, {0.5f, *row.Boss || place ? 0.5f : 0.58f}, *row.Boss ? 1.15f : 0.8f, place ? 0.f : -90.f});
+        figures.push_back({portrait.picture,
+                           {0.5f, *row.Boss || place ? 0.5f : 0.58f},
+                           *row.Boss ? 1.15f : 0.8f,
+                           place ? 0.f : -90.f});
         if (portrait.turret)
             figures.push_back({portrait.turret, {0.5f, 0.5f}, 1.15f});
     }
@@ -93,7 +98,9 @@ Object& addRoadScene(const Layout& cell, std::string_view road, Rect area) {
     const Traffic& cars = *std::ranges::find(traffic, road, &Traffic::road);
     const Layout scene = cell.group("BgLev");
     addDiorama(scene, area, smallRoad(road),
-               std::to_array<Figure>({{cars.first, {0.2f, 0.34f}, 0.36f}, {cars.second, {0.52f, 0.6f}, 0.36f}, {cars.first, {0.83f, 0.3f}, 0.36f}}));
+               std::to_array<Figure>({{cars.first, {0.2f, 0.34f}, 0.36f},
+                                      {cars.second, {0.52f, 0.6f}, 0.36f},
+                                      {cars.first, {0.83f, 0.3f}, 0.36f}}));
     return scene.object().hide();
 }
 

@@ -60,7 +60,7 @@ constexpr Rect banner{0.02f, 0.746f, 0.96f, 0.152f};
 void addTilePlates(const Layout& cell, SetView& view) {
     for (int tile = 0; tile < setTiles; ++tile) {
         const Rect area = cell.inset(garage_zones::setTile(tile), 2);
-        const bool vacant = std::ranges::find(levelSets, tile, &LevelSet::tile) == levelSets.end();
+        const bool vacant = !setOnTile(tile);
         view.slotSet[tile] = cell.plate(area, vacant ? Plate::Well : Plate::Button).object();
         view.AslotSet[tile] = cell.plate(area, Plate::Primary).object().hide();
         if (vacant)
@@ -112,7 +112,8 @@ void addBanner(const Layout& cell, SetView& view) {
 
     view.TextSetName = cell.text("", words.part({0, 0, 1, 0.34f}), {.size = 32, .align = Align::Left, .shadow = true});
     view.IconSetStars = cell.icon("ui/icons/star", words.part({0, 0.74f, 0.13f, 0.25f})).object();
-    view.TextSetStars = cell.text("", words.part({0.15f, 0.73f, 0.32f, 0.27f}), {.size = 24, .align = Align::Left, .shadow = true});
+    view.TextSetStars =
+        cell.text("", words.part({0.15f, 0.73f, 0.32f, 0.27f}), {.size = 24, .align = Align::Left, .shadow = true});
 
     const Rect warning = picture.part({0.28f, 0.74f, 0.7f, 0.2f});
     Sprite& backing = cell.plate(warning, Plate::Flat, palette::ink.withAlpha(0.85f));
