@@ -92,6 +92,8 @@ constexpr const char* Zize = "Zize";
 constexpr const char* Zuvudo = "Zuvudo";
 constexpr const char* Airdrop1 = "Airdrop-1";
 constexpr const char* Airdrop2 = "Airdrop-2";
+constexpr const char* Airdrop3 = "Airdrop-3";
+constexpr const char* Storm = "Storm";
 } // namespace arenaName
 
 /// `LevelInfo::Boss`; empty in a level without one.

@@ -3,6 +3,7 @@
 #include "engine/draw/sprite.h"
 #include "scenes/shooter/enemies/enemy_templates.h"
 #include "scenes/shooter/places/props.h"
+#include "scenes/shooter/places/walls.h"
 
 namespace scenes {
 
@@ -11,6 +12,17 @@ enum class Ground { Desert, SunnyDesert, GrassRocks, Snow };
 engine::Picture groundPicture(Ground ground);
 /// The ground around the origin, tagged "Ground", with unseen walls along its edges.
 engine::Sprite& addGround(Ground ground, engine::Vec2 size);
+
+/// A road along its object's y, with a gravel shoulder over each edge.
+struct Road {
+    static constexpr float width = 2.8f;
+
+    engine::Object& root;
+    engine::Sprite& surface;
+    engine::Sprite& leftShoulder;
+    engine::Sprite& rightShoulder;
+};
+Road addRoad(engine::Picture picture, engine::Vec2 centre, float length, float angle = 0);
 
 enum class Surface { Slabs, Asphalt, Dirt, Gravel };
 
@@ -37,7 +49,7 @@ struct Place {
         Prop prop;
         std::vector<Spot> spots;
     };
-    /// Props thrown about an area at random, the same way every time. Solid ones belong out of the hero's reach.
+    /// Props thrown about an area at random, the same way every time. None of them is solid.
     struct Scatter {
         Prop prop;
         int count;
@@ -57,6 +69,8 @@ struct Place {
         float delay = 0;
         /// It waits while this many of its own are alive; 0 never waits.
         int maxAlive = 0;
+        /// What comes instead, twice in a hundred.
+        Foe rare = Foe::Armoured;
     };
     /// Sources that wake when the hero steps into `trigger`; at once if that is left out.
     struct Wave {
@@ -64,6 +78,15 @@ struct Place {
         std::vector<Source> sources;
     };
 
+    /// What stands around the outside of `field`, beyond the hero's reach.
+    struct Surroundings {
+        engine::Bounds field;
+        std::vector<Prop> mix;
+    };
+
+    /// Where the scene's roads run, so that nothing grows there.
+    std::vector<engine::Bounds> roads;
+    Surroundings surroundings;
     std::vector<Patch> patches;
     std::vector<Wall> walls;
     std::vector<Props> props;

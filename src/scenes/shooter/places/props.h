@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "engine/draw/sprite.h"
+#include "engine/physics/collider.h"
 
 namespace scenes {
 
 /// Long things lie along their own x. Sizes are in `props.cpp`.
 enum class Prop {
-    // These stop people, shots and sight.
+    // These stop people, and the taller ones shots and sight.
     House,
     Cottage,
     Shed,
@@ -69,12 +71,18 @@ enum class Prop {
     Burrow,
 };
 
-/// Adds a prop with its shadow. Its position picks its colour where it has several.
+/// Draws a prop with its shadow, and nothing bumps into it. Its position picks its look where it has several.
+engine::Object& addScenery(engine::Object& parent, Prop prop, engine::Vec2 position, float angle = 0, float scale = 1);
+/// The same, solid if its kind is.
 engine::Object& addProp(engine::Object& parent, Prop prop, engine::Vec2 position, float angle = 0, float scale = 1);
+/// It does not grow on paving.
+bool isPlant(Prop prop);
 
-enum class WallKind { Brick, Concrete, Planks, SheetMetal, Sandbags, Hedge };
-
-/// Adds one straight stretch of wall.
-void addWall(engine::Object& parent, WallKind kind, engine::Vec2 from, engine::Vec2 to);
+/// Stops people, and unless it is `low`, shots and sight as well.
+void makeSolid(engine::Object& object, engine::Shape outline, bool low = false);
+/// Draws a picture over its shadow, which falls `height` away from the light.
+void addWithShadow(engine::Object& object, engine::Picture picture, engine::Vec2 size, float height, float repeats = 1);
+/// Props are drawn at 200 pixels to the unit.
+engine::Vec2 naturalSize(engine::Picture picture);
 
 } // namespace scenes

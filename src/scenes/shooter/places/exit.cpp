@@ -1,0 +1,43 @@
+#include "scenes/shooter/places/exit.h"
+
+#include "engine/engine.h"
+#include "scenes/kit/style.h"
+#include "shooter/arena/shooter_finish.h"
+#include "shooter/layers.h"
+#include "shooter/tags.h"
+
+using namespace engine;
+
+namespace scenes {
+namespace {
+
+void addRing(Object& exit) {
+    auto& glow = exit.add<Sprite>("props/glow", Vec2{1.7f, 0}, colors::clear);
+    Object& ring = exit.addChild("Ring");
+    auto& paint = ring.add<Sprite>("props/exit_ring", Vec2{0.9f, 0}, palette::hazard);
+    exit.add<Animator>().addState("Beckon", [&glow, &ring, &paint](float seconds) {
+        const bool open = ShooterFinish::remainingKills <= 0;
+        const float beat = open ? std::sin(5 * seconds) : 0;
+        paint.color = open ? palette::good : palette::hazard.withAlpha(0.6f);
+        glow.color = palette::good.withAlpha(open ? 0.55f + 0.15f * beat : 0);
+        ring.setLocalAngle(open ? 30 * seconds : 0).setLocalScale(1 + 0.05f * beat);
+    });
+}
+
+void buildExit(Object& exit) {
+    exit.setTag(tags::Finish).setLayer(layers::pickups).setOrder(order::pickUps);
+    exit.add<Collider>(Shape::circle(0.25f), Contact::Trigger);
+    addRing(exit);
+    auto& marker = exit.addChild("Marker").setOrder(order::markers - order::pickUps).add<WorldText>("", 0.17f);
+    marker.color = palette::text;
+    marker.shadow = true;
+    exit.add<ShooterFinish>(marker, "race/finishsound");
+}
+
+} // namespace
+
+Template shooterExit() {
+    return {"Finish", buildExit};
+}
+
+} // namespace scenes

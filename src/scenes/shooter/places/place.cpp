@@ -1,0 +1,201 @@
+#include "scenes/shooter/places/place.h"
+
+#include "engine/engine.h"
+#include "scenes/effects/effects.h"
+#include "scenes/kit/style.h"
+#include "shooter/enemies/spawner_point.h"
+#include "shooter/layers.h"
+#include "shooter/tags.h"
+
+#include <algorithm>
+#include <random>
+
+using namespace engine;
+
+namespace scenes {
+namespace {
+
+constexpr float groundTile = 4.5f;
+constexpr float pavingTile = 1.9f;
+
+std::array<Vec2, 5> outlineOf(Bounds box) {
+    return {box.min, Vec2{box.max.x, box.min.y}, box.max, Vec2{box.min.x, box.max.y}, box.min};
+}
+
+Bounds grown(Bounds box, float margin) {
+    return {box.min - Vec2{margin, margin}, box.max + Vec2{margin, margin}};
+}
+
+bool isPaving(Surface surface) {
+    return surface == Surface::Slabs || surface == Surface::Asphalt;
+}
+
+/// An enemy that comes up in a puff of earth.
+Template climbingOut(Foe kind) {
+    Template recipe = foe(kind);
+    recipe.build = [build = std::move(recipe.build)](Object& enemy) {
+        build(enemy);
+        enemy.addChild(effects::dustPuff()).setOrder(order::effects - order::actors);
+    };
+    return recipe;
+}
+
+class Builder {
+public:
+    Builder(Object& root, const Place& place) : root_(root), place_(place) {}
+
+    void add(const Place::Patch& patch) {
+        constexpr std::array pictures{"grounds/slabs", "grounds/asphalt", "grounds/dirt", "grounds/gravel"};
+        const Picture picture = pictures.at(static_cast<std::size_t>(patch.surface));
+        Object& object = root_.addChild("Patch", patch.centre, patch.angle);
+        if (!isPaving(patch.surface)) {
+            // The picture frays out well inside its edges.
+            object.setOrder(order::ground + 1).add<Sprite>(picture, patch.size * 1.3f);
+            return;
+        }
+        object.setOrder(order::ground + 20);
+        auto& kerb = object.add<Sprite>("props/shadow_box", patch.size + Vec2{0.22f, 0.22f});
+        kerb.corner = 0.2f;
+        kerb.color.a = 0.5f;
+        object.add<Sprite>(picture, patch.size).textureScale = patch.size / pavingTile;
+    }
+
+    void add(const Place::Wall& wall) {
+        for (std::size_t n = 1; n < wall.corners.size(); ++n)
+            addWall(root_, wall.kind, wall.corners[n - 1], wall.corners[n]);
+    }
+
+    void add(const Place::Props& props) {
+        for (const auto& spot : props.spots)
+            addProp(root_, props.prop, {spot.x, spot.y}, spot.angle, spot.scale);
+    }
+
+    void add(const Place::Scatter& scatter) {
+        const auto& [low, high] = scatter.area;
+        for (int n = 0; n < scatter.count; ++n) {
+            const Vec2 spot{roll(low.x, high.x), roll(low.y, high.y)};
+            if (!isPlant(scatter.prop) || !paved(spot, 0.2f))
+                strew(scatter.prop, spot);
+        }
+    }
+
+    void add(const Place::Surroundings& around) {
+        if (around.mix.empty())
+            return;
+        const auto outline = outlineOf(grown(around.field, 0.9f));
+        for (std::size_t side = 1; side < outline.size(); ++side) {
+            const Vec2 along = outline[side] - outline[side - 1];
+            for (float at = 0; at < along.length(); at += roll(0.6f, 1.2f)) {
+                const Vec2 spot =
+                    outline[side - 1] + along.normalized() * at + Vec2{roll(-0.2f, 0.2f), roll(-0.2f, 0.2f)};
+                if (!paved(spot, 0.45f))
+                    strew(around.mix[dice_() % around.mix.size()], spot);
+            }
+        }
+    }
+
+    void add(const Place::Things& things) {
+        for (Vec2 spot : things.spots) {
+            Object& thing = root_.addChild(things.recipe, spot);
+            if (thing.hasTag(tags::Enemy))
+                thing.setLocalAngle(roll(0, 360));
+        }
+    }
+
+    void add(const Place::Wave& wave) {
+        Object* trigger = nullptr;
+        if (!wave.trigger.size().isZero()) {
+            trigger = &root_.addChild("Trigger", wave.trigger.centre()).setTag(tags::Trigger).setLayer(layers::pickups);
+            trigger->add<Collider>(Shape::box(wave.trigger.size()), Contact::Trigger);
+        }
+        for (const Place::Source& source : wave.sources) {
+            addScenery(root_, Prop::Burrow, source.position);
+            Object& object = root_.addChild("SpawnerPoint", source.position, roll(0, 360)).setTag(tags::SpawnerPoint);
+            auto& point = object.add<SpawnerPoint>(climbingOut(source.kind), climbingOut(source.rare));
+            point.trigger = trigger;
+            point.delay = source.delay;
+            point.spawn_time = source.interval;
+            point.limit = source.count;
+            point.maxAlive = source.maxAlive;
+        }
+    }
+
+    template <class T>
+    void add(const std::vector<T>& rows) {
+        for (const T& row : rows)
+            add(row);
+    }
+
+private:
+    float roll(float from, float to) { return blend(from, to, static_cast<float>(dice_() % 10000) / 10000); }
+
+    void strew(Prop prop, Vec2 spot) {
+        const float angle = roll(0, 360);
+        addScenery(root_, prop, spot, angle, roll(0.75f, 1.15f));
+    }
+
+    bool paved(Vec2 spot, float margin) const {
+        const auto onRoad = [&](Bounds road) { return grown(road, margin).contains(spot); };
+        const auto onPaving = [&](const Place::Patch& patch) {
+            const Bounds box = grown({-patch.size / 2, patch.size / 2}, margin);
+            return isPaving(patch.surface) && box.contains((spot - patch.centre).rotated(-patch.angle));
+        };
+        return std::ranges::any_of(place_.roads, onRoad) || std::ranges::any_of(place_.patches, onPaving);
+    }
+
+    Object& root_;
+    const Place& place_;
+    /// Not the game's random source: a place looks the same on every visit.
+    std::minstd_rand dice_;
+};
+
+} // namespace
+
+Picture groundPicture(Ground ground) {
+    constexpr std::array pictures{"grounds/desert", "grounds/sunny_desert", "grounds/grass_rocks", "grounds/snow"};
+    return pictures.at(static_cast<std::size_t>(ground));
+}
+
+Sprite& addGround(Ground ground, Vec2 size) {
+    Object& object = create("Ground").setTag(tags::Ground).setOrder(order::ground);
+    auto& sprite = object.add<Sprite>(groundPicture(ground), size);
+    sprite.textureScale = size / groundTile;
+    object.addChild("Dusk").setOrder(order::decals - 1).add<Sprite>("grounds/shade", size);
+
+    constexpr float thickness = 2;
+    const auto outline = outlineOf(grown({-size / 2, size / 2}, thickness / 2));
+    for (std::size_t side = 1; side < outline.size(); ++side) {
+        const Vec2 along = outline[side] - outline[side - 1];
+        makeSolid(object.addChild("Edge", outline[side] - along / 2, along.angle()),
+                  Shape::box({along.length(), thickness}));
+    }
+    return sprite;
+}
+
+Road addRoad(Picture picture, Vec2 centre, float length, float angle) {
+    Object& root = create("Road", centre, angle).setOrder(order::ground + 10);
+    auto& surface = root.addChild("Surface", {}, 90).add<Sprite>(picture, Vec2{length, Road::width});
+    surface.textureScale.x = length / 4;
+    const auto addShoulder = [&](float side) -> Sprite& {
+        Object& shoulder = root.addChild("Roadside", {side * (Road::width / 2 - 0.12f), 0}, side > 0 ? 0 : 180);
+        auto& gravel = shoulder.add<Sprite>("grounds/roadside", Vec2{0.8f, length}, Color{0.6f, 0.58f, 0.55f});
+        gravel.textureScale.y = length / 2.6f;
+        return gravel;
+    };
+    return {root, surface, addShoulder(-1), addShoulder(1)};
+}
+
+Object& buildPlace(std::string_view name, const Place& place) {
+    Object& root = create(name);
+    Builder builder(root, place);
+    builder.add(place.patches);
+    builder.add(place.scatter);
+    builder.add(place.surroundings);
+    builder.add(place.props);
+    builder.add(place.walls);
+    builder.add(place.things);
+    builder.add(place.waves);
+    return root;
+}
+
+} // namespace scenes
