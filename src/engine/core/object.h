@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Body;
+
 /// A recipe for an object. `build` fills a fresh object that already has its name, position and angle.
 struct Template {
     std::string name;
@@ -26,6 +28,8 @@ class Object final : public Tracked {
 public:
     ~Object() override;
 
+    /// Grows with every object made.
+    std::uint64_t serial() const { return serial_; }
     const std::string& name() const { return name_; }
     bool nameHas(std::string_view word) const { return name_.find(word) != std::string::npos; }
     const std::string& tag() const { return tag_; }
@@ -110,6 +114,10 @@ public:
     Vec2 up() const { return heading(angle() + 90); }
     /// From local to world space.
     const Affine& transform() const;
+    /// As `transform`, but part of the way through the last physics step's move, where the object is drawn.
+    Affine drawnTransform() const;
+    /// The product of the scales up the parent chain.
+    Vec2 worldScale() const { return parent_ ? localScale_ * parent_->worldScale() : localScale_; }
 
     // Placement within the parent
 
@@ -130,17 +138,24 @@ private:
     friend class Component;
     friend class World;
     friend class Contacts;
-    friend class Motion;
+    friend class Body;
+    friend class Collider;
     friend class PhysicsPart;
+    friend class Simulation;
+
+    struct Stride;
 
     Object(std::string_view name, std::uint64_t serial);
     void adopt(std::unique_ptr<Component> component);
     [[noreturn]] void throwMissing(const std::type_info& type) const;
     void refreshActive();
     void refreshLives();
-    void placeAt(Vec2 position);
+    Vec2 toParentSpace(Vec2 worldPosition) const;
+    Stride& currentStride();
+    void placeByPhysics(Vec2 position, float degrees);
     void moved(bool tellPhysics);
-    void tellPhysicsOfChange();
+    void tellPhysicsOfChange() { moved(true); }
+    void forgetPaths();
 
     std::string name_;
     std::string tag_;
@@ -148,7 +163,8 @@ private:
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    std::vector<class PhysicsPart*> physicsParts_;
+    std::vector<Ref<class PhysicsPart>> physicsParts_;
+    Body* liveBody_ = nullptr;
 
     Vec2 localPosition_;
     Vec2 localScale_{1, 1};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <typeinfo>
 
 namespace engine {
@@ -12,6 +13,9 @@ public:
     virtual ~Tracked();
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
+
+protected:
+    static std::string nameOf(const std::type_info& type);
 
 private:
     template <class>

@@ -42,10 +42,12 @@ public:
 private:
     friend class Collider;
     friend class Simulation;
+    friend class Triggers;
 
     void onEnable() override;
     void onDisable() override;
     void catchUp() override;
+    void enter();
     void applyMass();
     void release();
 

@@ -3,6 +3,7 @@
 #include "engine/physics/physics_part.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -46,18 +47,20 @@ public:
     /// The box that it covers in the world.
     Bounds bounds() const;
 
+    /// For the engine: how the simulation holds it, or null while it does not.
+    struct Placed;
+    Placed* placed() const { return placed_.get(); }
+
 private:
     friend class Body;
-    friend class Contacts;
-    friend class Simulation;
     friend class Triggers;
-    struct Placed;
 
     void onEnable() override;
     void onDisable() override;
     void onStart() override;
     void catchUp() override;
     void forgetPath() override;
+    void place(Body* carrier, const Affine& toCarrier);
     void release();
 
     Shape shape_;
@@ -65,6 +68,9 @@ private:
     float friction_ = 0.2f;
     float bounce_ = 0;
     std::unique_ptr<Placed> placed_;
+    /// Where a trigger's sweep begins: its object's position at its start, and then after each step.
+    std::optional<Vec2> pathStart_;
+    bool pathStartTested_ = false;
 };
 
 } // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/save/database.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+
+namespace {
+
+constexpr int smallestPage = 512;
+/// How long to wait for a tool that has the file open; a frame's write is tried again later anyway.
+constexpr int patienceMilliseconds = 50;
+
+std::string textAt(sqlite3_stmt* row, int column) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string();
+}
+
+SavedValue valueAt(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+        return std::int64_t{sqlite3_column_int64(row, column)};
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(row, column);
+    case SQLITE_TEXT:
+        return textAt(row, column);
+    default:
+        return std::string();
+    }
+}
+
+int bindAt(sqlite3_stmt* statement, int index, const std::string& text) {
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+int bindAt(sqlite3_stmt* statement, int index, std::int64_t number) {
+    return sqlite3_bind_int64(statement, index, number);
+}
+int bindAt(sqlite3_stmt* statement, int index, double number) {
+    return sqlite3_bind_double(statement, index, number);
+}
+
+} // namespace
+
+std::filesystem::path sibling(const std::filesystem::path& file, const std::string& ending) {
+    return file.string() + ending;
+}
+
+Database::Database(std::filesystem::path file) : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    // An absolute path cannot be taken for one of SQLite's special names.
+    const int result = sqlite3_open(absolute(file_).c_str(), &opened);
+    connection_.reset(opened);
+    check(result);
+    sqlite3_busy_timeout(opened, patienceMilliseconds);
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+void Database::check(int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+        return;
+    const std::string reason = file_.string() + ": " + sqlite3_errmsg(connection_.get());
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+        throw DamagedSave("cannot read the save " + reason);
+    throw Error("cannot write the save " + reason);
+}
+
+Database::Statement Database::prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+    return {statement, sqlite3_finalize};
+}
+
+bool Database::step(const Statement& statement) {
+    const int result = sqlite3_step(statement.get());
+    check(result);
+    return result == SQLITE_ROW;
+}
+
+void Database::run(const char* sql) {
+    check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+bool Database::blank() {
+    // SQLite would read the missing end of a page as zeros, and a file of one byte as an empty one.
+    if (file_size(file_) % smallestPage != 0)
+        throw DamagedSave("the save " + file_.string() + " is cut short");
+    return !step(prepare("SELECT 1 FROM sqlite_master"));
+}
+
+SavedValues Database::readAll() {
+    const Statement verdict = prepare("PRAGMA integrity_check(1)");
+    if (!step(verdict) || textAt(verdict.get(), 0) != "ok")
+        throw DamagedSave("the save " + file_.string() + " is damaged");
+
+    SavedValues values;
+    for (const Statement rows = prepare("SELECT key, value FROM prefs"); step(rows);)
+        values[textAt(rows.get(), 0)] = valueAt(rows.get(), 1);
+    return values;
+}
+
+void Database::prepareForWriting() {
+    if (sqlite3_db_readonly(connection_.get(), "main") != 0)
+        throw Error("cannot write the save " + file_.string() + ": it is read-only");
+    run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void Database::write(const SavedValues& values) {
+    run("BEGIN IMMEDIATE");
+    try {
+        writeRows(values);
+        run("COMMIT");
+    } catch (const Error&) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::writeRows(const SavedValues& values) {
+    const Statement insert = prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+    for (const auto& [key, value] : values) {
+        check(bindAt(insert.get(), 1, key));
+        check(std::visit([&](const auto& held) { return bindAt(insert.get(), 2, held); }, value));
+        step(insert);
+        sqlite3_reset(insert.get());
+    }
+}
+
+void Database::copyTo(const std::filesystem::path& target) {
+    const std::filesystem::path unfinished = absolute(sibling(target, ".tmp"));
+    remove(unfinished);
+    remove(sibling(unfinished, "-journal"));
+    const Statement copy = prepare("VACUUM INTO ?");
+    const std::string name = unfinished.string();
+    check(bindAt(copy.get(), 1, name));
+    step(copy);
+    rename(unfinished, target);
+}
+
+SavedValues readSave(const std::filesystem::path& file) {
+    Database database(file);
+    return database.blank() ? SavedValues() : database.readAll();
+}
+
+void writeSave(const std::filesystem::path& file, const SavedValues& values) {
+    Database database(file);
+    database.prepareForWriting();
+    database.write(values);
+}
+
+} // namespace engine

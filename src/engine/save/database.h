@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/error.h"
+#include "engine/save/saved_value.h"
+
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// The file could be opened, but what is in it is not a whole saved game.
+class DamagedSave : public Error {
+public:
+    using Error::Error;
+};
+
+/// A connection to a save file. Its failures are `Error`s that name the file.
+class Database {
+public:
+    explicit Database(std::filesystem::path file);
+
+    /// Holds no table at all, as a new file does.
+    bool blank();
+    SavedValues readAll();
+    /// Gets the file ready for writing. Until then, nothing done here changes it.
+    void prepareForWriting();
+    /// All of them, or none.
+    void write(const SavedValues& values);
+    /// Replaces `target` with a copy, in one step.
+    void copyTo(const std::filesystem::path& target);
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    Statement prepare(const char* sql);
+    /// True while there is a row.
+    bool step(const Statement& statement);
+    void run(const char* sql);
+    void check(int result);
+    void writeRows(const SavedValues& values);
+
+    std::filesystem::path file_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+/// `file` with something added to its name.
+std::filesystem::path sibling(const std::filesystem::path& file, const std::string& ending);
+
+} // namespace engine

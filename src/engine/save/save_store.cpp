@@ -1,0 +1,149 @@
+#include "engine/save/save_store.h"
+
+#include <fmt/core.h>
+
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <utility>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int framesBetweenRetries = 60;
+
+/// Two names of one file must share a lock and a backup.
+fs::path resolved(const fs::path& file) {
+    std::error_code error;
+    if (!file.has_filename() || is_directory(file, error))
+        throw Error("cannot write the save \"" + file.string() + "\": it is not a file");
+    const fs::path real = weakly_canonical(absolute(file), error);
+    return error ? file : real;
+}
+
+fs::path unusedNameBeside(const fs::path& file) {
+    fs::path name = sibling(file, ".damaged");
+    for (int number = 2; exists(name); ++number)
+        name = sibling(file, ".damaged-" + std::to_string(number));
+    return name;
+}
+
+bool readable(const fs::path& file) {
+    try {
+        if (!exists(file))
+            return false;
+        Database database(file);
+        return !database.blank() && (database.readAll(), true);
+    } catch (const DamagedSave&) {
+        return false;
+    }
+}
+
+} // namespace
+
+SaveLock::SaveLock(const fs::path& save)
+    : descriptor_(::open(sibling(save, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    if (descriptor_ < 0)
+        throw Error("cannot write the save " + save.string() + ": " + std::strerror(errno));
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor_);
+        throw Error("the save " + save.string() + " is in use by another copy of the game");
+    }
+}
+
+SaveLock::~SaveLock() {
+    close(descriptor_);
+}
+
+SaveStore::SaveStore(const fs::path& file) : file_(resolved(file)), backup_(sibling(file_, ".backup")), lock_(file_) {
+    try {
+        open();
+    } catch (const DamagedSave& damage) {
+        recover(damage);
+        open();
+    }
+    try {
+        if (values_.empty())
+            remove(backup_); // It belongs to a game that the player has deleted.
+        else
+            database_->copyTo(backup_);
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "no backup was made: {}\n", error.what());
+    }
+}
+
+void SaveStore::open() {
+    // A file cut to nothing looks like a new one; only the backup shows that it was not.
+    if (exists(file_) && fs::is_empty(file_) && exists(backup_) && !trouble_)
+        throw DamagedSave("the save " + file_.string() + " is empty");
+    database_.emplace(file_);
+    if (!database_->blank())
+        values_ = database_->readAll();
+    database_->prepareForWriting();
+}
+
+void SaveStore::recover(const DamagedSave& damage) {
+    database_.reset();
+    // The damaged file is copied and then replaced in one step, so being killed here loses nothing.
+    const fs::path aside = unusedNameBeside(file_);
+    copy_file(file_, aside);
+    if (const fs::path log = sibling(file_, "-wal"); exists(log) && !fs::is_empty(log))
+        copy_file(log, sibling(aside, "-wal"), fs::copy_options::overwrite_existing);
+    for (const char* ending : {"-wal", "-shm", "-journal"})
+        remove(sibling(file_, ending));
+
+    const bool restore = readable(backup_);
+    if (restore)
+        Database(backup_).copyTo(file_);
+    else
+        remove(file_);
+    trouble_ = restore ? SaveTrouble::Restored : SaveTrouble::StartedAfresh;
+    fmt::print(stderr, "{}; it is kept as {}, and the game {}\n", damage.what(), aside.string(),
+               restore ? "goes on from the backup" : "starts afresh");
+}
+
+const SavedValue* SaveStore::find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+void SaveStore::set(std::string_view key, SavedValue value) {
+    if (const SavedValue* held = find(key); held && *held == value)
+        return;
+    values_[std::string(key)] = value;
+    changes_[std::string(key)] = std::move(value);
+}
+
+void SaveStore::commit() {
+    if (framesToRetry_ > 0)
+        --framesToRetry_;
+    else
+        flush();
+}
+
+void SaveStore::flush() {
+    if (changes_.empty())
+        return;
+    try {
+        database_->write(changes_);
+        changes_.clear();
+        failing_ = false;
+        ++commits_;
+    } catch (const Error& error) {
+        framesToRetry_ = framesBetweenRetries;
+        if (!std::exchange(failing_, true)) {
+            trouble_ = SaveTrouble::WriteFailed;
+            fmt::print(stderr, "{}; it will be tried again\n", error.what());
+        }
+    }
+}
+
+std::optional<SaveTrouble> SaveStore::takeTrouble() {
+    return std::exchange(trouble_, std::nullopt);
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/service.h"
+#include "engine/save/database.h"
+#include "engine/save/save_trouble.h"
+
+#include <optional>
+
+namespace engine {
+
+/// Keeps other copies of the game off a save. The system lets go of it however the process ends.
+class SaveLock {
+public:
+    explicit SaveLock(const std::filesystem::path& save);
+    ~SaveLock();
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+private:
+    int descriptor_;
+};
+
+/// The saved game in memory, and its way to the disk.
+class SaveStore : public Service<SaveStore> {
+public:
+    explicit SaveStore(const std::filesystem::path& file);
+
+    const SavedValues& values() const { return values_; }
+    const SavedValue* find(std::string_view key) const;
+    void set(std::string_view key, SavedValue value);
+
+    /// Writes what has changed in one transaction. After a failure it lets some frames pass before trying again.
+    void commit();
+    /// As `commit`, without waiting.
+    void flush();
+    int commits() const { return commits_; }
+    /// Each trouble is given once.
+    std::optional<SaveTrouble> takeTrouble();
+
+private:
+    void open();
+    void recover(const DamagedSave& damage);
+
+    std::filesystem::path file_;
+    std::filesystem::path backup_;
+    SaveLock lock_;
+    std::optional<Database> database_;
+    SavedValues values_;
+    SavedValues changes_;
+    int commits_ = 0;
+    int framesToRetry_ = 0;
+    bool failing_ = false;
+    std::optional<SaveTrouble> trouble_;
+};
+
+} // namespace engine
