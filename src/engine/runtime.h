@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/scene.h"
-#include "engine/device/device.h"
+#include "engine/device/machine.h"
 #include "engine/draw/text.h"
 #include "engine/input/controls.h"
+#include "engine/render/draw_stats.h"
+#include "engine/save/save_trouble.h"
 #include "engine/save/saved_value.h"
 
 namespace engine {
@@ -14,19 +16,8 @@ struct Game {
     std::vector<Scene> scenes;
     /// The picture that the local advert service shows.
     std::string advertCard;
-};
-
-/// The machine that the game runs on, real or simulated.
-struct Machine {
-    std::filesystem::path saveFile;
-    std::uint64_t seed = 1;
-    std::string language = "en";
-    std::function<LocalTime()> clock = [] { return LocalTime{}; };
-    std::function<bool()> networkReachable = [] { return true; };
-    std::function<void(std::string_view url)> openLink = [](std::string_view) {};
-    /// The room there is for the picture, in pixels, when the device is held upright and on its side.
-    Vec2 portraitSize{540, 960};
-    Vec2 landscapeSize{960, 540};
+    /// The words in which the player is told.
+    std::function<std::string(SaveTrouble)> describe;
 };
 
 /// A running game. There is one at a time, and the engine's free functions all speak of it.
@@ -62,9 +53,14 @@ public:
     std::vector<float> mixStreams(float seconds);
     /// Draws the current frame to a PNG file, without a window.
     void screenshot(const std::filesystem::path& file);
+    /// Draws the current frame without a window, and gives the colour at a point (y from the top).
+    Color colorAt(Vec2 point);
+    /// Of the frames drawn without a window.
+    DrawStats drawStats() const;
 
 private:
     std::unique_ptr<struct Services> services_;
+    bool midFrame_ = false;
 };
 
 } // namespace engine

@@ -42,8 +42,11 @@ public:
 
     /// "2026-03-10T13:30", with or without seconds. Anything else is an `engine::Error`.
     void setClock(const std::string& time);
+    /// In the same form.
+    std::string clock() const;
     void setNetwork(bool reachable) { network_ = reachable; }
     double frameSeconds() const { return frameSeconds_; }
+    int framesIn(double seconds) const;
 
     engine::Runtime& runtime() { return runtime_; }
     const engine::Runtime& runtime() const { return runtime_; }
@@ -52,6 +55,7 @@ public:
 
 private:
     engine::Machine machineFor(const Options& options);
+    std::int64_t secondsNow() const;
 
     double frameSeconds_;
     /// The device's clock when it was last set, in seconds since 1970, and the frames run since.

@@ -88,7 +88,7 @@ private:
     Vec2 lastPosition_;
     float playedFor_ = 0;
     float owed_ = 0;
-    unsigned noise_;
+    unsigned noise_ = 0;
     bool playing_ = false;
 };
 

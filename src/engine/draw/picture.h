@@ -24,6 +24,7 @@ public:
 
     explicit operator bool() const { return id_ != 0; }
     bool operator==(const Picture&) const = default;
+    bool isSolid() const;
     const std::string& name() const;
     Vec2 pixels() const;
     /// Small, dense, and the same for the life of the process.

@@ -49,7 +49,7 @@ private:
     mutable std::unique_ptr<Layout> layout_;
 };
 
-/// Text in the world, turned and stretched with its object.
+/// Text in the world, turned and scaled with its object. An uneven stretch changes its box but not its letters.
 class WorldText : public Text {
 public:
     explicit WorldText(std::string shown = {}, float emSize = 0.15f, Vec2 localBox = {});

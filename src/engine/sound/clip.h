@@ -22,6 +22,8 @@ public:
     float seconds() const;
     /// Music and ambience are read from the disk as they play. Only they can loop and be filtered.
     bool streamed() const;
+    /// Small, dense, and the same for the life of the process.
+    int id() const { return id_; }
 
 private:
     int id_ = 0;

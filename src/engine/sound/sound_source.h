@@ -9,6 +9,7 @@ namespace engine {
 class SoundSource : public Component {
 public:
     explicit SoundSource(Clip first = {}) : clip(first) {}
+    ~SoundSource() override;
 
     Clip clip;
     float volume = 1;

@@ -1,0 +1,43 @@
+#include "engine/draw/fonts.h"
+
+#include "engine/core/assets.h"
+
+namespace engine {
+
+namespace {
+constexpr int measuringSize = 96;
+}
+
+Fonts::Fonts() {
+    if (TTF_Init() != 0)
+        throw Error(std::string("cannot start the text renderer: ") + TTF_GetError());
+}
+
+Fonts::~Fonts() {
+    for (const auto& [size, font] : open_)
+        TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+TTF_Font* Fonts::at(int pixels, bool bold) {
+    if (const auto found = open_.find({pixels, bold}); found != open_.end())
+        return found->second;
+    const std::filesystem::path file = assets::folder() / "fonts" / (bold ? "Play-Bold.ttf" : "Play-Regular.ttf");
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
+    if (!font)
+        throw Error("cannot read the font " + file.string());
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    return open_[{pixels, bold}] = font;
+}
+
+float Fonts::width(const std::string& line, bool bold) {
+    int pixels = 0;
+    TTF_SizeUTF8(at(measuringSize, bold), line.c_str(), &pixels, nullptr);
+    return static_cast<float>(pixels) / measuringSize;
+}
+
+float Fonts::lineHeight() {
+    return static_cast<float>(TTF_FontHeight(at(measuringSize, true))) / measuringSize;
+}
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// What drawing has cost.
+struct DrawStats {
+    // In the last frame
+    int quads = 0;
+    int batches = 0;
+
+    // Since the launch
+    int linesRasterised = 0;
+    /// Pictures that had to be read in mid-scene.
+    std::vector<std::string> loadedLate;
+};
+
+} // namespace engine

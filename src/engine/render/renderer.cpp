@@ -1,0 +1,207 @@
+#include "engine/render/renderer.h"
+
+#include "engine/draw/fonts.h"
+#include "engine/draw/stage.h"
+#include "engine/input/gui_state.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+/// A hidden picture with more pixels than this waits until it is shown, unless its scene asks for it.
+constexpr float largestHiddenPreload = 256 * 256;
+/// A smaller level takes over once this many of a picture's pixels fall on one of the screen's.
+constexpr float levelChange = 1.9f;
+constexpr int largestFont = 400;
+
+SDL_Color toBytes(Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(channel > 0 ? clamp01(channel) * 255 + 0.5f : 0); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+/// A canvas that only notes which pictures are asked for.
+class Survey : public Canvas {
+public:
+    const Affine& view() const override { return view_; }
+    bool select(Picture picture, Blend) override {
+        if (picture && (!hidden || picture.pixels().x * picture.pixels().y <= largestHiddenPreload))
+            pictures.push_back(picture);
+        return false;
+    }
+    void quad(const std::array<Corner, 4>&) override {}
+    void text(const std::string&, bool, const Affine&, Bounds, Color) override {}
+    bool drawsText() const override { return false; }
+
+    std::vector<Picture> pictures;
+    bool hidden = false;
+
+private:
+    Affine view_;
+};
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer& target) : target_(target), textures_(target) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&target, &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Renderer::loadScene() {
+    const Stage& stage = Stage::get();
+    Survey survey;
+    survey.pictures = stage.preloads;
+    survey.pictures.push_back(Picture::solid());
+    for (const Drawable* drawable : stage.drawables) {
+        survey.hidden = !drawable->live();
+        drawable->draw(survey);
+    }
+    for (const GuiState::Drawing& drawing : GuiState::get().drawings())
+        if (drawing.picture)
+            survey.pictures.push_back(drawing.picture);
+    textures_.holdOnly(std::move(survey.pictures));
+    sceneSerial_ = stage.sceneSerial;
+}
+
+void Renderer::drawFrame(const SDL_Rect& viewport) {
+    const Stage& stage = Stage::get();
+    if (sceneSerial_ != stage.sceneSerial)
+        loadScene();
+    view_ = worldToPixels();
+    screen_ = screenPixels();
+    zoom_ = static_cast<float>(viewport.h) / screen_.y;
+    quads_ = batches_ = 0;
+
+    const Camera* camera = Camera::current();
+    const Color background = camera ? camera->background : colors::black;
+    SDL_RenderSetViewport(&target_, nullptr);
+    SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
+    SDL_RenderClear(&target_);
+    SDL_RenderSetViewport(&target_, &viewport);
+    if (background != colors::black) {
+        const SDL_Color bytes = toBytes(background);
+        SDL_SetRenderDrawColor(&target_, bytes.r, bytes.g, bytes.b, 255);
+        SDL_RenderFillRect(&target_, nullptr);
+    }
+
+    for (const Drawable* drawable : stage.showing())
+        drawable->draw(*this);
+    if (!stage.cover)
+        drawGui();
+    flush();
+    textures_.endFrame();
+}
+
+void Renderer::drawGui() {
+    for (const auto& [area, color, picture, label] : GuiState::get().drawings()) {
+        const Affine toPixels = centredOn(area);
+        if (select(picture, Blend::Normal)) {
+            box(toPixels, extentOf(area), wholePicture, color);
+            continue;
+        }
+        select(Picture::solid(), Blend::Normal);
+        box(toPixels, extentOf(area.inset(0.004f, 0.004f)), wholePicture, colors::black.withAlpha(0.35f));
+        const float em = screen_.y / 24;
+        const Vec2 half = Vec2{Fonts::get().width(label, true), Fonts::get().lineHeight()} / 2;
+        text(label, true, toPixels * Affine::from({}, 0, {em, em}), {-half, half}, color);
+    }
+}
+
+bool Renderer::select(Picture picture, Blend blend) {
+    picture_ = picture;
+    blend_ = blend;
+    return static_cast<bool>(picture);
+}
+
+bool Renderer::offScreen(Bounds box) const {
+    return !(box.max.x > 0 && box.max.y > 0 && box.min.x < screen_.x && box.min.y < screen_.y);
+}
+
+void Renderer::quad(const std::array<Corner, 4>& corners) {
+    const auto [left, right] = std::minmax({corners[0].at.x, corners[1].at.x, corners[2].at.x, corners[3].at.x});
+    const auto [top, bottom] = std::minmax({corners[0].at.y, corners[1].at.y, corners[2].at.y, corners[3].at.y});
+    if (offScreen({{left, top}, {right, bottom}}))
+        return;
+
+    // The level follows the side that is shrunk least, so nothing is blurred more than it must be.
+    const auto density = [&](const Corner& other) {
+        return ((other.uv - corners[0].uv) * picture_.pixels()).length() / (distance(other.at, corners[0].at) * zoom_);
+    };
+    const Textures::Levels& levels = textures_.of(picture_);
+    std::size_t level = 0;
+    for (float crowding = std::min(density(corners[1]), density(corners[3]));
+         crowding >= levelChange && level + 1 < levels.size(); crowding /= 2)
+        ++level;
+    add(levels[level].get(), blend_, corners);
+}
+
+void Renderer::text(const std::string& line, bool bold, const Affine& toPixels, Bounds box, Color color) {
+    const float em = toPixels.yAxis.length() * zoom_;
+    if (em < 2 || offScreen(toPixels.around(box)))
+        return;
+    const Textures::Line& drawn = textures_.of(line, bold, std::min(roundToInt(em), largestFont));
+    if (!drawn.texture)
+        return;
+
+    Vec2 origin = toPixels.point({box.min.x, box.max.y});
+    Vec2 across = toPixels.vector({box.size().x, 0});
+    Vec2 down = toPixels.vector({0, -box.size().y});
+    // Upright text is sharpest pixel for pixel, which is worth being a hair off its measured width.
+    const Vec2 natural = drawn.pixels / zoom_;
+    if (std::abs(across.y) < 0.01f && across.x > 0 && down.y > 0) {
+        const bool closeEnough = std::abs(natural.x - across.x) <= std::max(2.f, across.x / 50);
+        const float width = closeEnough ? natural.x : across.x;
+        origin += Vec2{across.x - width, down.y - natural.y} / 2;
+        across = {width, 0};
+        down = {0, natural.y};
+        origin = Vec2{std::round(origin.x * zoom_), std::round(origin.y * zoom_)} / zoom_;
+    }
+    add(drawn.texture.get(), Blend::Normal,
+        {{{origin, {0, 0}, color},
+          {origin + across, {1, 0}, color},
+          {origin + across + down, {1, 1}, color},
+          {origin + down, {0, 1}, color}}});
+}
+
+void Renderer::add(SDL_Texture* texture, Blend blend, const std::array<Corner, 4>& corners) {
+    if (texture != batchTexture_ || blend != batchBlend_)
+        flush();
+    batchTexture_ = texture;
+    batchBlend_ = blend;
+
+    const auto first = static_cast<int>(vertices_.size());
+    for (const Corner& corner : corners)
+        vertices_.push_back({{corner.at.x * zoom_, corner.at.y * zoom_},
+                             toBytes(corner.color),
+                             {clamp01(corner.uv.x), clamp01(corner.uv.y)}});
+    // SDL's software renderer takes any upright quad for a plain copy, even one whose picture lies on its side.
+    if (software_ && corners[0].at.y != corners[1].at.y) {
+        SDL_FPoint& last = vertices_.back().position;
+        last = {last.x + 0.01f, last.y + 0.01f};
+    }
+    for (const int corner : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(first + corner);
+    ++quads_;
+}
+
+void Renderer::flush() {
+    if (vertices_.empty())
+        return;
+    SDL_SetTextureBlendMode(batchTexture_, batchBlend_ == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(&target_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+    ++batches_;
+}
+
+DrawStats Renderer::stats() const {
+    DrawStats result{quads_, batches_, textures_.linesRasterised, {}};
+    for (const Picture picture : textures_.loadedLate)
+        result.loadedLate.push_back(picture.name());
+    return result;
+}
+
+} // namespace engine

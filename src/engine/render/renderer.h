@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/draw/canvas.h"
+#include "engine/render/draw_stats.h"
+#include "engine/render/textures.h"
+
+namespace engine {
+
+/// Draws the stage with an SDL renderer, one call for each run of quads that share a texture.
+class Renderer : private Canvas {
+public:
+    explicit Renderer(SDL_Renderer& target);
+
+    /// Draws the frame into `viewport`, which has the screen's shape at any size.
+    void drawFrame(const SDL_Rect& viewport);
+    DrawStats stats() const;
+
+private:
+    const Affine& view() const override { return view_; }
+    bool select(Picture picture, Blend blend) override;
+    void quad(const std::array<Corner, 4>& corners) override;
+    void text(const std::string& line, bool bold, const Affine& toPixels, Bounds box, Color color) override;
+    bool drawsText() const override { return true; }
+
+    void loadScene();
+    void drawGui();
+    bool offScreen(Bounds box) const;
+    void add(SDL_Texture* texture, Blend blend, const std::array<Corner, 4>& corners);
+    void flush();
+
+    SDL_Renderer& target_;
+    Textures textures_;
+    bool software_;
+    int sceneSerial_ = -1;
+
+    Affine view_;
+    Vec2 screen_;
+    /// Target pixels to a screen pixel.
+    float zoom_ = 1;
+    Picture picture_;
+    Blend blend_ = Blend::Normal;
+
+    SDL_Texture* batchTexture_ = nullptr;
+    Blend batchBlend_ = Blend::Normal;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    int quads_ = 0;
+    int batches_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/sound/clip.h"
+
+#include "engine/core/assets.h"
+#include "engine/core/error.h"
+#include "engine/sound/ogg_file.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::uintmax_t waveHeaderBytes = 44;
+constexpr double waveBytesPerSecond = 2.0 * sampleRate;
+
+struct Facts {
+    std::string name;
+    std::optional<float> seconds;
+};
+
+Facts& factsOf(int id) {
+    static std::vector<Facts> known(assets::list().size());
+    return known[static_cast<std::size_t>(id)];
+}
+
+} // namespace
+
+Clip::Clip(std::string_view name) {
+    const std::string stem(name);
+    for (const std::string& path : {"sounds/" + stem + ".wav", "sounds/" + stem + ".ogg", stem + ".ogg"}) {
+        if (const std::optional<int> id = assets::indexOf(path)) {
+            id_ = *id;
+            factsOf(id_).name = stem;
+            return;
+        }
+    }
+    throw Error("missing asset: there is no sound \"" + stem + '"');
+}
+
+const std::string& Clip::name() const {
+    return factsOf(id_).name;
+}
+
+std::string Clip::file() const {
+    return assets::file(id_);
+}
+
+bool Clip::streamed() const {
+    return assets::list()[static_cast<std::size_t>(id_)].ends_with(".ogg");
+}
+
+float Clip::seconds() const {
+    if (!*this)
+        return 0;
+    std::optional<float>& seconds = factsOf(id_).seconds;
+    if (!seconds && streamed())
+        seconds = static_cast<float>(OggFile(file()).seconds());
+    if (!seconds)
+        seconds = static_cast<float>(static_cast<double>(std::filesystem::file_size(file()) - waveHeaderBytes) / waveBytesPerSecond);
+    return *seconds;
+}
+
+} // namespace engine
