@@ -25,7 +25,7 @@ Json state(Driver& driver) {
     const Runtime& game = driver.runtime();
     Json health;
     Json ammo;
-    if (scene::name() == sceneName::Level) {
+    if (scene::name() == sceneName::Race) {
         health = tidy(Car::currentHP);
         ammo = CarShoot::currentBK;
     } else if (scene::number() != 0) {

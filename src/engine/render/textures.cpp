@@ -50,10 +50,11 @@ void Textures::upload(Picture picture, const Bitmaps& bitmaps) {
 }
 
 void Textures::holdOnly(std::vector<Picture> pictures) {
-    std::ranges::sort(pictures, {}, &Picture::id);
+    const auto idOf = [](Picture picture) { return picture.id(); };
+    std::ranges::sort(pictures, {}, idOf);
     pictures.erase(std::ranges::unique(pictures).begin(), pictures.end());
     for (std::size_t id = 0; id < pictures_.size(); ++id)
-        if (!std::ranges::binary_search(pictures, static_cast<int>(id), {}, &Picture::id))
+        if (!std::ranges::binary_search(pictures, static_cast<int>(id), {}, idOf))
             pictures_[id].clear();
     std::erase_if(pictures, [&](Picture p) { return !pictures_[static_cast<std::size_t>(p.id())].empty(); });
     // The large ones go first, so that no core is left with one at the end.

@@ -15,7 +15,7 @@ std::unique_ptr<Autoplayer> playerFor([[maybe_unused]] bool race) {
 /// Presses the start or the pause button, if one of them stands between the player and the game.
 void getGoing(Driver& driver) {
     driver.frames(1);
-    const bool race = scene::name() == sceneName::Level;
+    const bool race = scene::name() == sceneName::Race;
     if (LevelInfo::LevelStatus == status::Start)
         driver.tap(0.5f, 0.54f);
     else if (LevelInfo::LevelStatus == status::Paused)
@@ -31,7 +31,7 @@ void autoplay(Driver& driver, double seconds, const std::function<void()>& eachF
     getGoing(driver);
 
     const int stage = scene::number();
-    const std::unique_ptr<Autoplayer> player = playerFor(scene::name() == sceneName::Level);
+    const std::unique_ptr<Autoplayer> player = playerFor(scene::name() == sceneName::Race);
     while (scene::number() == stage && LevelInfo::playing() && driver.runtime().frameCount() < lastFrame) {
         if (player)
             player->play(driver);
