@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "scenes/garage/garage_scene.h"
 #include "scenes/race/race_scene.h"
+#include "scenes/shooter/shooter_scenes.h"
 
 namespace scenes {
 
@@ -13,9 +14,9 @@ engine::Game game() {
 
                     {"Level", buildRace},
 
-                    {"Shooter", [] {}},
-                    {"JunkYard", [] {}},
-                    {"Outskirts", [] {}},
+                    {"Shooter", buildArenas},
+                    {"JunkYard", buildJunkYard},
+                    {"Outskirts", buildOutskirts},
                     {"Polygon", [] {}},
                 },
             .advertCard = "advert/card"};

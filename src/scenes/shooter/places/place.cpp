@@ -82,14 +82,19 @@ public:
     void add(const Place::Surroundings& around) {
         if (around.mix.empty())
             return;
-        const auto outline = outlineOf(grown(around.field, 0.9f));
+        addRing(grown(around.field, 1.8f), around.mix);
+        addRing(grown(around.field, 0.9f), around.mix);
+    }
+
+    void addRing(Bounds ring, const std::vector<Prop>& mix) {
+        const auto outline = outlineOf(ring);
         for (std::size_t side = 1; side < outline.size(); ++side) {
             const Vec2 along = outline[side] - outline[side - 1];
             for (float at = 0; at < along.length(); at += roll(0.6f, 1.2f)) {
                 const Vec2 spot =
                     outline[side - 1] + along.normalized() * at + Vec2{roll(-0.2f, 0.2f), roll(-0.2f, 0.2f)};
                 if (!paved(spot, 0.45f))
-                    strew(around.mix[dice_() % around.mix.size()], spot);
+                    strew(mix[dice_() % mix.size()], spot);
             }
         }
     }
