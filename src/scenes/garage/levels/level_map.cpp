@@ -98,9 +98,9 @@ Object& addRoadScene(const Layout& cell, std::string_view road, Rect area) {
     const Traffic& cars = *std::ranges::find(traffic, road, &Traffic::road);
     const Layout scene = cell.group("BgLev");
     addDiorama(scene, area, smallRoad(road),
-               std::to_array<Figure>({{cars.first, {0.2f, 0.34f}, 0.36f},
-                                      {cars.second, {0.52f, 0.6f}, 0.36f},
-                                      {cars.first, {0.83f, 0.3f}, 0.36f}}));
+               std::to_array<Figure>({{cars.first, {0.16f, 0.62f}, 0.36f},
+                                      {cars.second, {0.44f, 0.36f}, 0.36f},
+                                      {cars.first, {0.8f, 0.55f}, 0.36f}}));
     return scene.object().hide();
 }
 

@@ -13,7 +13,7 @@ namespace scenes {
 namespace {
 
 constexpr Rect details{0.02f, 0.612f, 0.96f, 0.286f};
-constexpr Color backing = palette::ink.withAlpha(0.88f);
+constexpr Color backing = palette::ink.withAlpha(0.95f);
 
 /// A dark plate for a text on the road, which shows while the text says something.
 Layout addBacking(const Layout& cell, Rect area, Ref<Text>& text, Rect textArea, TextStyle style) {

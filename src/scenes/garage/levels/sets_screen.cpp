@@ -38,7 +38,7 @@ constexpr std::array<SetLook, levelSets.size()> looks{{
        {"enemies/cars/ram_red", {0.91f, 0.29f}, 0.5f, 90},
        {"enemies/cars/ram_pickup", {0.89f, 0.72f}, 0.5f, 90}}},
      {"Продержись на встречной полосе", "Last as long as you can against the traffic"}},
-    {"grounds/dirt",
+    {"grounds/grass_rocks",
      {{{"foes/zombie1", {0.68f, 0.5f}, 0.75f, 180},
        {"foes/zombie2", {0.85f, 0.28f}, 0.5f, 195},
        {"foes/runner", {0.9f, 0.72f}, 0.5f, 165}}},
