@@ -21,7 +21,8 @@ namespace {
 
 /// Noon of the session's default day, 10 March.
 SavedValues withFuel(int units, SavedValues save = {}) {
-    save.insert({{"petrol", units}, {"LastTimeDay", 69}, {"LastTimeHours", 12}, {"LastTimeMinutes", 0}, {"Set1progress", 3}});
+    save.insert(
+        {{"petrol", units}, {"LastTimeDay", 69}, {"LastTimeHours", 12}, {"LastTimeMinutes", 0}, {"Set1progress", 3}});
     return save;
 }
 
@@ -46,7 +47,7 @@ TEST(GarageStart, AFreshInstallHasItsDefaultsAndWritesOnlyItsFirstKeys) {
 
     std::vector<std::string> keys;
     for (const auto& [key, value] : game->runtime().saved())
-        if (!key.starts_with("Lastpistol") && !key.ends_with("gunSlot") && !key.ends_with("gun") && key != "LastdeviceSlot")
+        if (!key.ends_with("Slot") && key != "Lastgun")
             keys.push_back(key);
     EXPECT_THAT(keys, testing::UnorderedElementsAre("batteryIncome", "batteryConsumption", "tankKills", "LastDay",
                                                     "DailyStatus", "petrol", "LastTimeDay", "LastTimeHours",
@@ -76,9 +77,9 @@ TEST(GarageStart, AStoredLevelThatDoesNotExistFallsBackToTheFirst) {
 TEST(GarageStart, WildStoredNumbersLeaveEveryScreenUsable) {
     for (int wild : {INT_MIN, INT_MAX}) {
         SavedValues save;
-        for (const char* key : {"car", "Set1progress", "Set2progress", "Set9progress", "Set1Record", "Set2Record", "Boss1Record", "ivexp",
-                                "hotexp", "ivEnhance", "petrol", "LastTimeDay", "LastTimeHours", "LastTimeMinutes",
-                                "LastAirDay", "LastAirHours", "progressBoxes", "money"})
+        for (const char* key : {"car", "Set1progress", "Set2progress", "Set9progress", "Set1Record", "Set2Record",
+                                "Boss1Record", "ivexp", "hotexp", "ivEnhance", "petrol", "LastTimeDay", "LastTimeHours",
+                                "LastTimeMinutes", "LastAirDay", "LastAirHours", "progressBoxes", "money"})
             save[key] = wild;
         Session game(save);
         openScreen(game, menuScreen::LevelSets);
@@ -109,15 +110,23 @@ TEST(Navigation, EveryMoveWorksByZoneAndBySwipe) {
         const char* to;
     };
     const Move tour[] = {
-        {downLeft, Swipe::Right, Settings},  {downRight, Swipe::Left, Main},
-        {upRight, Swipe::Down, About},       {upRight, Swipe::Up, Main},
-        {downRight, Swipe::Left, Cars},      {upRight, Swipe::Down, Tuning},
+        {downLeft, Swipe::Right, Settings},
+        {downRight, Swipe::Left, Main},
+        {upRight, Swipe::Down, About},
+        {upRight, Swipe::Up, Main},
+        {downRight, Swipe::Left, Cars},
+        {upRight, Swipe::Down, Tuning},
         {{0.5f, 0.1f, 0.25f, 0.1f}, Swipe::Down, Stats},
-        {upRightNarrow, Swipe::Up, Tuning},  {upRightNarrow, Swipe::Up, Cars},
-        {downRight, Swipe::Left, LevelSets}, {upRight, Swipe::Down, Tasks},
-        {upRight, Swipe::Up, LevelSets},     {downRight, Swipe::Left, Levels},
-        {upRight, Swipe::Down, Weapons},     {upRight, Swipe::Up, Levels},
-        {downLeft, Swipe::Right, LevelSets}, {downLeft, Swipe::Right, Cars},
+        {upRightNarrow, Swipe::Up, Tuning},
+        {upRightNarrow, Swipe::Up, Cars},
+        {downRight, Swipe::Left, LevelSets},
+        {upRight, Swipe::Down, Tasks},
+        {upRight, Swipe::Up, LevelSets},
+        {downRight, Swipe::Left, Levels},
+        {upRight, Swipe::Down, Weapons},
+        {upRight, Swipe::Up, Levels},
+        {downLeft, Swipe::Right, LevelSets},
+        {downLeft, Swipe::Right, Cars},
         {downLeft, Swipe::Right, Main},
     };
     Session game(veteranSave());
@@ -133,8 +142,10 @@ TEST(Navigation, EveryMoveWorksByZoneAndBySwipe) {
 TEST(Navigation, TheBackKeyClosesTheStorageAndThenStepsTowardsTheMainScreen) {
     using namespace menuScreen;
     Session game(veteranSave());
-    for (const auto& way : std::vector<std::vector<const char*>>{
-             {Weapons, Levels, LevelSets, Cars, Main, Main}, {Stats, Tuning, Cars}, {Tasks, LevelSets}, {About, Main}}) {
+    for (const auto& way : std::vector<std::vector<const char*>>{{Weapons, Levels, LevelSets, Cars, Main, Main},
+                                                                 {Stats, Tuning, Cars},
+                                                                 {Tasks, LevelSets},
+                                                                 {About, Main}}) {
         openScreen(game, way.front());
         openStorage(game);
         game->tap(upRight);
@@ -197,7 +208,15 @@ TEST(LevelSets, ASetOpensAtItsNextLevel) {
         bool locked = false;
     };
     // The sixth tile is vacant, and changes nothing.
-    for (const Case c : {Case{1, 2, 12}, {2, 3, 5}, {5, 3, 5}, {3, 4, 12, true}, {0, 1, 8}, {6, 8, 1}, {7, 7, 1}, {8, 9, 1}, {9, 10, 1}}) {
+    for (const Case c : {Case{1, 2, 12},
+                         {2, 3, 5},
+                         {5, 3, 5},
+                         {3, 4, 12, true},
+                         {0, 1, 8},
+                         {6, 8, 1},
+                         {7, 7, 1},
+                         {8, 9, 1},
+                         {9, 10, 1}}) {
         tapSet(game, c.tile);
         EXPECT_EQ(readInt("levelSet"), c.set);
         EXPECT_EQ(readInt("level"), c.level) << "set " << c.set;
@@ -214,7 +233,9 @@ TEST(LevelSets, ACarSetNeedsBothItsStarsAndTheSetBeforeIt) {
         const char* stars;
         bool warned, locked;
     };
-    for (const Case c : {Case{8, 100'000, "5/5", true, true}, {8, 10'000, "3/5", true, true}, {9, 50'000, "4/5", false, true},
+    for (const Case c : {Case{8, 100'000, "5/5", true, true},
+                         {8, 10'000, "3/5", true, true},
+                         {9, 50'000, "4/5", false, true},
                          {9, 100'000, "5/73", false, false}}) {
         Session game({{"Set1progress", c.progress}, {"progressEnemyCars", c.kills}});
         openScreen(game, menuScreen::LevelSets);
@@ -227,7 +248,11 @@ TEST(LevelSets, ACarSetNeedsBothItsStarsAndTheSetBeforeIt) {
 
 TEST(Levels, RecordLevelsShowTheirGoalsOrWhatOpensThem) {
     // Two stars each from the junk yard and the first boss, and three from enemy cars.
-    Session game({{"Set1progress", 2}, {"Shooter1Record", 640}, {"Boss1Record", 3}, {"Set9progress", 2}, {"progressEnemyCars", 10'000}});
+    Session game({{"Set1progress", 2},
+                  {"Shooter1Record", 640},
+                  {"Boss1Record", 3},
+                  {"Set9progress", 2},
+                  {"progressEnemyCars", 10'000}});
     chooseLevel(game, 8, 1);
     for (const char* text : {"kill 500 zombies [500/500]", "kill 1000 zombies [640/1000]", "2/3", "2/6"})
         EXPECT_TRUE(game.shows(text)) << text;
@@ -236,7 +261,8 @@ TEST(Levels, RecordLevelsShowTheirGoalsOrWhatOpensThem) {
     EXPECT_TRUE(MainMenu::LockedLev);
 
     chooseLevel(game, 9, 1);
-    for (const char* text : {"defeat the boss", "defeat the boss 3 times [3/3]", "defeat the boss 10 times [3/10]", "2/24"})
+    for (const char* text :
+         {"defeat the boss", "defeat the boss 3 times [3/3]", "defeat the boss 10 times [3/10]", "2/24"})
         EXPECT_TRUE(game.shows(text)) << text;
     game->tap(levelTile(1));
     EXPECT_TRUE(game.shows("10 stars required [7/10]"));
@@ -283,7 +309,12 @@ TEST(Levels, ALanguageChangeRedrawsThePanelButKeepsTheTips) {
 }
 
 TEST(Stars, TheTasksScreenCountsTowardsTheNextStar) {
-    Session game({{"Set1progress", 9}, {"colbuy", 1}, {"IvPaint1", 1}, {"IvPaint2", 0}, {"ivexp", 30'000}, {"Survival1Record", 74}});
+    Session game({{"Set1progress", 9},
+                  {"colbuy", 1},
+                  {"IvPaint1", 1},
+                  {"IvPaint2", 0},
+                  {"ivexp", 30'000},
+                  {"Survival1Record", 74}});
     openScreen(game, menuScreen::Tasks);
     // Five for experience, three for level 50 and one for the record.
     for (const char* text : {"9/73", "Total experience II", "30000/50000", "50/75", "4/10", "0/5"})
@@ -310,7 +341,8 @@ TEST(Stars, EverythingDoneGivesThemAll) {
 
 TEST(Levels, EveryTextFitsInBothLanguagesAndOnTallScreens) {
     for (const auto& [rus, height] : {std::pair{1, 1200.f}, {0, 960.f}})
-        for (const SavedValues& save : {veteranSave({{"rus", rus}}), withFuel(0, {{"rus", rus}, {"progressEnemyCars", 10'000}})}) {
+        for (const SavedValues& save :
+             {veteranSave({{"rus", rus}}), withFuel(0, {{"rus", rus}, {"progressEnemyCars", 10'000}})}) {
             Session game(save, {.size = {540, height}});
             openScreen(game, menuScreen::Tasks);
             EXPECT_THAT(game.textFaults(), IsEmpty());
@@ -437,9 +469,15 @@ TEST(EventWindows, OpenByTheClockUnlessWonInThatWindow) {
     };
     // The airdrop of midnight and the hunt of five o'clock were won on 31 December.
     Session game({{"LastAirDay", 365}, {"LastAirHours", 0}, {"LastArmDay", 365}, {"LastArmHours", 5}});
-    for (const Case c : {Case{"2026-12-31T01:29", 0, 91}, {"2026-12-31T02:00", 90, 60}, {"2026-12-31T03:29", 1, 0},
-                         {"2026-12-31T03:30", 0, 0}, {"2026-12-31T06:00", 90, 0}, {"2026-12-31T22:59", 31, 1},
-                         {"2026-12-31T23:45", 0, 0}, {"2027-01-01T00:00", 90, 180}, {"2027-01-01T05:01", 29, 179}}) {
+    for (const Case c : {Case{"2026-12-31T01:29", 0, 91},
+                         {"2026-12-31T02:00", 90, 60},
+                         {"2026-12-31T03:29", 1, 0},
+                         {"2026-12-31T03:30", 0, 0},
+                         {"2026-12-31T06:00", 90, 0},
+                         {"2026-12-31T22:59", 31, 1},
+                         {"2026-12-31T23:45", 0, 0},
+                         {"2027-01-01T00:00", 90, 180},
+                         {"2027-01-01T05:01", 29, 179}}) {
         game->setClock(c.time);
         game->frames(1);
         EXPECT_EQ(LevelInfo::AirEvent, c.airdropMinutes > 0) << c.time;
