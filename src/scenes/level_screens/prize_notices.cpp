@@ -12,7 +12,7 @@ namespace {
 constexpr float noticeSeconds = 2.4f;
 
 Object& addNotice(const Layout& draw, Rect area, Picture icon, Words prize) {
-    const Layout notice = addHidden(draw, "prize");
+    const Layout notice = addHidden(draw, "notice");
     notice.picture("ui/glow", area.part({-0.25f, -0.5f, 1.5f, 2}), palette::hazard.withAlpha(0.5f));
     notice.plate(area, Plate::Chosen);
     notice.icon("ui/icons/supply_box", area.part({0.04f, 0.12f, 0.19f, 0.72f}));

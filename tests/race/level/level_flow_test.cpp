@@ -1,0 +1,217 @@
+#include "profile/levels/level_info.h"
+#include "profile/saving.h"
+#include "race/car/car.h"
+#include "race/level/level_zones.h"
+#include "support/race_session.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using LevelInfo::LevelStatus;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr const level_zones::Zones& zones = level_zones::race;
+
+void win(Session& game) {
+    ASSERT_TRUE(LevelInfo::winStage());
+    game->wait(1);
+}
+
+void lose(Session& game) {
+    Car::currentHP = 0;
+    game->frames(3);
+    ASSERT_EQ(LevelStatus, status::Lost);
+}
+
+bool reaches(Session& game, const char* sceneName, const char* levelStatus) {
+    return game->waitUntil([&] { return scene::name() == sceneName && LevelStatus == levelStatus; }, 4);
+}
+
+void watchAdvert(Session& game) {
+    game->tap(zones.offer);
+    game->wait(6);
+}
+
+TEST(StartScreen, SpendsEachBoosterOnceAndHoldsTheRaceAtHalfSpeed) {
+    RaceSession race({{"bonus1", 2}, {"bonus2", 0}}, {.waiting = true});
+    EXPECT_EQ(time::scale(), 0.5f);
+    EXPECT_TRUE(race.shows("Tap to activate:"));
+    for (const int index : {0, 0, 1})
+        race->tap(level_zones::boosters[index]);
+    EXPECT_EQ(prefs::readInt("bonus1"), 1);
+    EXPECT_EQ(prefs::readInt("bonus2"), 0);
+    EXPECT_TRUE(MainMenu::bon1);
+    EXPECT_FALSE(MainMenu::bon2);
+
+    race->press(Key::Back);
+    EXPECT_EQ(LevelStatus, status::Playing);
+    EXPECT_EQ(time::scale(), 1);
+    EXPECT_FALSE(race.shows("Tap to activate:"));
+}
+
+TEST(Pause, StopsTimeResumesAndLeavesForTheGarage) {
+    RaceSession race;
+    race->tap(zones.pause);
+    const float pausedAt = race.camera().x();
+    race->wait(0.5);
+    EXPECT_EQ(race.camera().x(), pausedAt);
+    EXPECT_TRUE(race.shows("PAUSED"));
+
+    race->press(Key::Back);
+    EXPECT_EQ(time::scale(), 1);
+    race->tap(zones.pauseExit);
+    EXPECT_EQ(scene::name(), sceneName::Race) << "the exit works only in a pause";
+
+    race->press(Key::Back);
+    race->tap(zones.pauseExit);
+    EXPECT_EQ(scene::name(), sceneName::Garage);
+    EXPECT_EQ(time::scale(), 1);
+}
+
+TEST(Win, PaysOnceAndAddsTheFirstBonusOnlyAtTheFrontOfTheSet) {
+    const struct {
+        int progress, paid, progressAfter;
+    } cases[] = {{2, 40, 3}, {5, 20, 5}};
+    for (const auto& c : cases) {
+        RaceSession race({{"money", 100}, {"Set1progress", c.progress}});
+        win(race);
+        EXPECT_FALSE(LevelInfo::winStage());
+        race->wait(1);
+        EXPECT_TRUE(race.shows("Battle results"));
+        EXPECT_TRUE(race.heard("win"));
+        EXPECT_EQ(prefs::readInt("money"), 100 + c.paid);
+        EXPECT_EQ(prefs::readInt("Set1progress"), c.progressAfter);
+
+        race->tap(zones.menu);
+        race->wait(0.2);
+        EXPECT_EQ(scene::name(), sceneName::Garage);
+        EXPECT_EQ(prefs::readInt("level"), 3);
+    }
+}
+
+TEST(Win, NextStartsTheFollowingLevelAndChargesItsFuel) {
+    RaceSession race({{"Set1progress", 2}});
+    win(race);
+    const int fuel = prefs::readInt("petrol");
+    race->tap(zones.onward);
+    ASSERT_TRUE(reaches(race, sceneName::Race, status::Start));
+    EXPECT_EQ(LevelInfo::LevelName, "Winter I");
+    EXPECT_EQ(prefs::readInt("petrol"), fuel - 36);
+}
+
+TEST(Win, ABossLevelShowsItsRewardAndOffersOnlyTheGarage) {
+    RaceSession race({}, {.set = 9, .level = 1});
+    win(race);
+    EXPECT_TRUE(race.shows("Boss reward"));
+    EXPECT_FALSE(race.shows("Next level"));
+    race->tap(zones.menuAlone);
+    EXPECT_EQ(scene::name(), sceneName::Garage);
+    EXPECT_EQ(prefs::readInt("level"), 1);
+    EXPECT_EQ(prefs::readInt("Set9progress"), 2);
+}
+
+TEST(Win, ShowsScrapMetalOnlyWhenThisLevelGainedSome) {
+    RaceSession race({{"Set1progress", 2}});
+    profile::addResource(profile::Resource::ScrapMetal, 3);
+    win(race);
+    EXPECT_TRUE(race.shows("Scrap metal"));
+
+    race->tap(zones.onward);
+    ASSERT_TRUE(reaches(race, sceneName::Race, status::Start));
+    race.start();
+    win(race);
+    EXPECT_FALSE(race.shows("Scrap metal"));
+}
+
+TEST(Win, TwoStagesPayAfterTheSecondAndTheAirdropBringsItsBox) {
+    RaceSession game({{"money", 0}, {"progressBoxes", 0}}, {.set = 10, .level = 1});
+    win(game);
+    ASSERT_TRUE(reaches(game, sceneName::Shooter, status::Start));
+    EXPECT_EQ(time::scale(), 0);
+    EXPECT_EQ(prefs::readInt("money"), 0);
+
+    game->tap(level_zones::shooter.start);
+    win(game);
+    EXPECT_EQ(prefs::readInt("money"), 50);
+    EXPECT_EQ(prefs::readInt("progressBoxes"), 1);
+    EXPECT_TRUE(prefs::has("LastAirDay"));
+    EXPECT_EQ(time::scale(), 0);
+    EXPECT_THAT(game.textFaults(), IsEmpty());
+}
+
+TEST(Defeat, RestartChargesTheFuelOnceAndReloadsAfterTheWindDown) {
+    RaceSession race;
+    MainMenu::petrol = 36;
+    lose(race);
+    race->tap(zones.onward);
+    race->tap(zones.onward);
+    EXPECT_EQ(prefs::readInt("petrol"), 0);
+    race->wait(1.7);
+    EXPECT_EQ(LevelStatus, status::LostRestart);
+    ASSERT_TRUE(reaches(race, sceneName::Race, status::Start));
+
+    race.start();
+    lose(race);
+    EXPECT_TRUE(race.shows("Out of fuel"));
+    race->tap(zones.onward);
+    EXPECT_EQ(LevelStatus, status::Lost);
+
+    race->setClock("2026-03-10T12:36");
+    race->frames(2);
+    race->tap(zones.onward);
+    EXPECT_EQ(LevelStatus, status::LostRestart) << "fuel comes back while the screen waits";
+}
+
+TEST(Defeat, CannotBeWonOnTheWayOut) {
+    RaceSession race({{"money", 100}, {"Set1progress", 2}});
+    lose(race);
+    race->tap(zones.menu);
+    EXPECT_FALSE(LevelInfo::winStage());
+    ASSERT_TRUE(race->waitUntil([] { return scene::name() == sceneName::Garage; }, 3));
+    EXPECT_EQ(prefs::readInt("money"), 100);
+    EXPECT_EQ(prefs::readInt("Set1progress"), 2);
+}
+
+TEST(Advert, AfterAWinPaysTheLevelsGainsAgainOnce) {
+    RaceSession race({{"money", 100}, {"battery", 0}, {"ivexp", 10}, {"Set1progress", 5}});
+    profile::addExperience(7);
+    race->wait(2);
+    EXPECT_FALSE(race.shows("Get extra reward"));
+    win(race);
+    EXPECT_TRUE(race.shows("Get extra reward"));
+    watchAdvert(race);
+    EXPECT_FALSE(race.shows("Get extra reward"));
+    watchAdvert(race);
+    EXPECT_EQ(prefs::readInt("money"), 140);
+    EXPECT_EQ(prefs::readInt("ivexp"), 24);
+    EXPECT_EQ(prefs::readInt("battery"), 4);
+}
+
+TEST(Advert, AfterADefeatGivesHalfAStartsFuel) {
+    RaceSession race({{"battery", 0}});
+    race->wait(2);
+    MainMenu::petrol = 20;
+    lose(race);
+    watchAdvert(race);
+    EXPECT_EQ(prefs::readInt("petrol"), 38);
+    EXPECT_EQ(prefs::readInt("battery"), 6);
+    EXPECT_TRUE(race.shows("Try again"));
+}
+
+TEST(LevelScreens, EveryTextFitsInBothLanguages) {
+    for (const int russian : {0, 1}) {
+        for (const RaceChoice choice : {RaceChoice{1, 1}, RaceChoice{7, 1}, RaceChoice{9, 1}}) {
+            SCOPED_TRACE(testing::Message() << "rus " << russian << ", set " << choice.set);
+            RaceSession race({{"rus", russian}, {"bonus1", 1}}, {choice.set, choice.level, false, true});
+            EXPECT_THAT(race.textFaults(), IsEmpty());
+            race.start();
+            race->wait(2);
+            choice.set == 7 ? lose(race) : win(race);
+            EXPECT_THAT(race.textFaults(), IsEmpty());
+        }
+    }
+}
+
+} // namespace
