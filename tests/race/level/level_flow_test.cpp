@@ -2,6 +2,7 @@
 #include "profile/saving.h"
 #include "race/car/car.h"
 #include "race/level/level_zones.h"
+#include "support/journeys.h"
 #include "support/race_session.h"
 
 #include <gmock/gmock.h>
@@ -126,7 +127,9 @@ TEST(Win, ShowsScrapMetalOnlyWhenThisLevelGainedSome) {
 }
 
 TEST(Win, TwoStagesPayAfterTheSecondAndTheAirdropBringsItsBox) {
-    RaceSession game({{"money", 0}, {"progressBoxes", 0}}, {.set = 10, .level = 1});
+    Session game(veteranSave({{"money", 0}, {"progressBoxes", 0}}));
+    playLevel(game, 10, 1);
+    ASSERT_EQ(LevelInfo::LevelName, "Airdrop");
     win(game);
     ASSERT_TRUE(reaches(game, sceneName::Shooter, status::Start));
     EXPECT_EQ(time::scale(), 0);
