@@ -38,9 +38,9 @@ double band(const std::vector<float>& samples, double hertz) {
 
 /// The same second of the same track every time, so that two hearings differ only by what was done to it.
 std::vector<float> listen(Session& game) {
-    game->frames(2);
     player().clip = "music/M1";
     player().play();
+    game->frames(2);
     game->runtime().mixStreams(0.2f);
     return game->runtime().mixStreams(1);
 }

@@ -41,6 +41,30 @@ private:
     Affine view_;
 };
 
+/// In pixels, for a quad that is turned.
+constexpr float longestSoftwareSide = 200;
+
+using Quad = std::array<Corner, 4>;
+
+/// 0 for a quad too vast to be worth cutting up.
+float longestSide(const Quad& quad) {
+    const float side = std::max(distance(quad[0].at, quad[1].at), distance(quad[1].at, quad[2].at));
+    return side < 64 * longestSoftwareSide ? side : 0;
+}
+
+std::array<Quad, 4> quarters(const Quad& quad) {
+    const auto between = [](const Corner& a, const Corner& b) {
+        return Corner{(a.at + b.at) / 2, (a.uv + b.uv) / 2, (a.color + b.color) * 0.5f};
+    };
+    const Corner top = between(quad[0], quad[1]), right = between(quad[1], quad[2]);
+    const Corner bottom = between(quad[2], quad[3]), left = between(quad[3], quad[0]);
+    const Corner middle = between(top, bottom);
+    return {{{quad[0], top, middle, left},
+             {top, quad[1], right, middle},
+             {middle, right, quad[2], bottom},
+             {left, middle, bottom, quad[3]}}};
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer& target) : target_(target), textures_(target) {
@@ -166,6 +190,12 @@ void Renderer::text(const std::string& line, bool bold, const Affine& toPixels, 
 }
 
 void Renderer::add(SDL_Texture* texture, Blend blend, const std::array<Corner, 4>& corners) {
+    // SDL's software renderer overflows on large triangles, and garbles their picture.
+    if (software_ && corners[0].at.y != corners[1].at.y && longestSide(corners) * zoom_ > longestSoftwareSide) {
+        for (const auto& quarter : quarters(corners))
+            add(texture, blend, quarter);
+        return;
+    }
     if (texture != batchTexture_ || blend != batchBlend_)
         flush();
     batchTexture_ = texture;

@@ -41,8 +41,6 @@ void TestMusic::onWake() {
 
 void TestMusic::onStart() {
     audio->clip = M[static_cast<std::size_t>(random::integer(0, std::ssize(M)))];
-    // Otherwise the first notes would sound even with the music turned off.
-    followTheRace();
     audio->play();
 }
 

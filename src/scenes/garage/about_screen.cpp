@@ -43,7 +43,7 @@ void addAboutScreen(const Layout& cell) {
     }
 
     constexpr Rect store = MainMenu::About::storeZone;
-    cell.button({"Страница в магазине", "Store page"}, store, Plate::Primary, "ui/glyphs/next");
+    cell.button({"Страница игры", "Store page"}, store, Plate::Primary, "ui/glyphs/next");
     cell.icon("ui/icons/star", {store.x + store.w + 0.01f, store.y, 0.1f, store.h});
     cell.label({"Нравится игра? Поставьте оценку!", "Enjoying the game? Give it a rating!"},
                {0.1f, 0.908f, 0.8f, 0.035f}, {.size = 18, .color = palette::dim});

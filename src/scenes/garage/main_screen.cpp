@@ -127,6 +127,7 @@ void addDailyPanel(const Layout& cell) {
 } // namespace
 
 void addMainScreen(const Layout& cell) {
+    preloadPictures("garage/title");
     addPoster(cell.group("poster"));
     addDailyPanel(cell);
 }

@@ -85,10 +85,10 @@ void addDescription(const Layout& cell, Parts& parts) {
 
 void addStorageScreen(const Layout& cell) {
     addScreenTitle(cell, {"СКЛАД", "STORAGE"}, garage_zones::upRight.inset(0.02f, 0.022f));
-    addThemedPanel(cell, {0.02f, 0.195f, 0.96f, 0.113f});
-    addThemedPanel(cell, {0.02f, 0.345f, 0.96f, 0.265f});
+    addThemedPanel(cell, {0.02f, 0.193f, 0.96f, 0.417f});
+    cell.hazardStrip({0.056f, 0.324f, 0.888f, 0.008f});
     addThemedPanel(cell, details);
-    cell.label({"Расходники и броня", "Boosters and armor"}, {0.08f, 0.36f, 0.84f, 0.036f}, {.shadow = true});
+    cell.label({"Расходники и броня", "Boosters and armor"}, {0.08f, 0.355f, 0.84f, 0.036f}, {.shadow = true});
 
     Parts parts;
     for (const Storage::Item& item : Storage::items())

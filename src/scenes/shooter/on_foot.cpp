@@ -54,8 +54,6 @@ void addWind() {
     Object& wind = create("Wind");
     SoundSource& source = wind.add<SoundSource>("ambience/wind");
     source.loop = source.autoPlay = true;
-    // Silent until the player's volume has been applied.
-    source.volume = 0;
     wind.add<SoundVol>(0.8f);
 }
 
