@@ -21,7 +21,7 @@ public:
 
     explicit Bullet(Settings settings) : settings_(std::move(settings)) {}
 
-    /// In the world, in units a second.
+    /// Its own flight, in units a second.
     engine::Vec2 velocity() const;
 
 private:

@@ -29,8 +29,12 @@ void Parent::onFrame() {
         object().setLocalPosition(object().localPosition() - Vec2{Car::roadSpeed() * time::frame(), 0});
 }
 
+Vec2 move::velocity() const {
+    return Vec2{x, y} * Car::LEVELSPEED;
+}
+
 void move::onFrame() {
-    object().setLocalPosition(object().localPosition() + Vec2{x, y} * (time::frame() * Car::LEVELSPEED));
+    object().setLocalPosition(object().localPosition() + velocity() * time::frame());
 }
 
 void povorot::onWake() {

@@ -42,6 +42,9 @@ class move : public engine::Behaviour {
 public:
     move(float driftX, float driftY) : x(driftX), y(driftY) {}
 
+    /// At the stage's pace.
+    engine::Vec2 velocity() const;
+
 private:
     void onFrame() override;
 

@@ -1,5 +1,6 @@
 #include "playtest/autoplay/autoplay.h"
 
+#include "playtest/autoplay/race_player.h"
 #include "profile/levels/level_info.h"
 
 using namespace engine;
@@ -8,7 +9,9 @@ namespace playtest {
 
 namespace {
 
-std::unique_ptr<Autoplayer> playerFor([[maybe_unused]] bool race) {
+std::unique_ptr<Autoplayer> playerFor(bool race) {
+    if (race)
+        return std::make_unique<RacePlayer>();
     return nullptr;
 }
 
@@ -25,7 +28,8 @@ void getGoing(Driver& driver) {
 } // namespace
 
 void autoplay(Driver& driver, double seconds, const std::function<void()>& eachFrame) {
-    const std::uint64_t lastFrame = driver.runtime().frameCount() + static_cast<std::uint64_t>(driver.framesIn(seconds));
+    const std::uint64_t lastFrame =
+        driver.runtime().frameCount() + static_cast<std::uint64_t>(driver.framesIn(seconds));
     if (scene::number() == 0 || driver.framesIn(seconds) <= 0)
         return;
     getGoing(driver);

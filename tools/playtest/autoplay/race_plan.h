@@ -1,0 +1,38 @@
+#pragma once
+
+#include "playtest/autoplay/race_sight.h"
+
+#include <span>
+
+namespace playtest {
+
+/// A driver's feel for the car: where it is on the screen, and how it answers the controls.
+struct Handling {
+    engine::Vec2 position;
+    engine::Vec2 halfSize;
+    float sidewaysSpeed = 0;
+    /// Sideways speed comes in two parts: one at the touch of a pad, and one that builds up and dies away.
+    float instantSpeed = 0;
+    float topSpeed = 0;
+    /// The speed that one unit of force gives.
+    float speedPerForce = 0;
+    float throttleSpeed = 0;
+
+    static Handling ofPlayersCar();
+
+    /// The pad to hold in order to come to rest in a lane: 1 for left, -1 for right, or 0.
+    int steeringFor(float lane) const;
+    /// Imagines a moment of driving.
+    void drive(int steering, int pedal, float seconds);
+};
+
+struct Manoeuvre {
+    float lane = 0;
+    /// 1 for the throttle, -1 for the brake, or 0.
+    int pedal = 0;
+};
+
+/// Plays a range of manoeuvres out for a second or so, and picks the one that turns out best.
+Manoeuvre chooseManoeuvre(const Handling& car, std::span<const Sighting> road, Manoeuvre current);
+
+} // namespace playtest

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "playtest/autoplay/autoplay.h"
+#include "playtest/autoplay/race_plan.h"
+
+namespace playtest {
+
+/// Drives a race: dodges, lines up targets, collects pick-ups and uses the abilities.
+class RacePlayer : public Autoplayer {
+public:
+    void play(Driver& driver) override;
+
+private:
+    std::vector<Sighting> road_;
+    Manoeuvre manoeuvre_;
+    double nextLook_ = 0;
+};
+
+} // namespace playtest
