@@ -4,6 +4,7 @@
 #include "scenes/garage/garage_scene.h"
 #include "scenes/race/race_scene.h"
 #include "scenes/shooter/shooter_scenes.h"
+#include "scenes/shooter/shooting_range.h"
 
 namespace scenes {
 
@@ -18,6 +19,10 @@ engine::Game game() {
                     {"JunkYard", buildJunkYard},
                     {"Outskirts", buildOutskirts},
                     {"Polygon", [] {}},
+                    {"Shooter", [] {}},
+                    {"JunkYard", [] {}},
+                    {"Outskirts", [] {}},
+                    {"Polygon", buildShootingRange},
                 },
             .advertCard = "advert/card"};
 }

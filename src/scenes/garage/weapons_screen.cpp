@@ -30,7 +30,7 @@ Rect cellOf(const Layout& screen, int place) {
 void addShowcase(const Layout& screen, GunShop::View& view) {
     constexpr Rect showcase{0.012f, 0.2f, 0.976f, 0.097f};
     screen.plate(showcase, Plate::Well);
-    screen.picture("ui/glow", showcase.part({0.02f, 0.04f, 0.48f, 0.92f}), palette::hazard.withAlpha(0.3f));
+    screen.picture("ui/glow", showcase.part({0.02f, 0.04f, 0.48f, 0.92f}), palette::hazard.withAlpha(0.55f));
     view.preview = screen.icon(weaponPicture(0), showcase.part({0.03f, 0.05f, 0.46f, 0.9f}));
     view.TextName = screen.text("", showcase.part({0.52f, 0.1f, 0.45f, 0.8f}),
                                 {.size = 26, .color = palette::hazard, .wrap = true});
@@ -51,7 +51,8 @@ Object& addPage(const Layout& screen, int number) {
     int place = 0;
     for (const weapon_shop::Offer& offer : weapon_shop::offers(number)) {
         const Rect cell = cellOf(screen, place++);
-        page.picture("ui/glow", cell.part({0.04f, 0.04f, 0.92f, 0.7f}), palette::text.withAlpha(0.22f));
+        page.plate(screen.inset(cell, 2), Plate::Flat, palette::text.withAlpha(0.13f));
+        page.picture("ui/glow", cell.part({0.02f, 0, 0.96f, 0.76f}), palette::text.withAlpha(0.45f));
         page.icon(weaponPicture(offer.id), cell.part({0.04f, 0.12f, 0.92f, 0.5f}));
         page.label({offer.name.ru, offer.name.en}, cell.part({0.04f, 0.62f, 0.92f, 0.34f}), {.size = 13, .wrap = true});
     }
@@ -61,10 +62,7 @@ Object& addPage(const Layout& screen, int number) {
 void addCellMarks(const Layout& screen, GunShop::View& view) {
     for (int place = 0; place < GunShop::slotCount; ++place) {
         const Rect cell = cellOf(screen, place);
-        const Layout lock = screen.group("lock");
-        lock.plate(cell, Plate::Flat, palette::veil.withAlpha(0.25f));
-        lock.icon("ui/icons/lock", cell.part({0.78f, 0.05f, 0.18f, 0.24f}));
-        view.lock[place] = lock.object();
+        view.lock[place] = screen.icon("ui/icons/lock", cell.part({0.78f, 0.05f, 0.18f, 0.24f})).object();
         view.Aslot[place] = screen.plate(cell, Plate::Frame, palette::hazard).object();
     }
 }
@@ -75,7 +73,7 @@ void addTabs(const Layout& screen, GunShop::View& view) {
         screen.plate(tab, Plate::Button);
         view.Apage[place] = screen.plate(tab, Plate::Chosen).object();
         screen.icon(weaponPicture(tabs[place].emblem), tab.part({0.06f, 0.1f, 0.88f, 0.5f}));
-        screen.label(tabs[place].name, tab.part({0.08f, 0.62f, 0.84f, 0.26f}), {.size = 18});
+        screen.label(tabs[place].name, tab.part({0.08f, 0.62f, 0.84f, 0.26f}), {.size = 16});
     }
 }
 

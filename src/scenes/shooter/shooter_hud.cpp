@@ -1,6 +1,7 @@
 #include "scenes/shooter/shooter_hud.h"
 
 #include "engine/engine.h"
+#include "race/level/level_zones.h"
 #include "scenes/kit/style.h"
 #include "scenes/shooter/weapon_pictures.h"
 #include "shooter/hud/gear_pads.h"
@@ -84,6 +85,12 @@ void addStatus(Object& hud, UIShooter::View& view) {
     view.LootLog = label(hud, lootLine);
 }
 
+void addPauseButton(Object& hud) {
+    const Rect button = level_zones::shooter.pause.inset(0.018f, 0.012f);
+    plate(hud, button);
+    icon(hud, "ui/glyphs/pause", button.part({0.2f, 0.2f, 0.6f, 0.6f}), palette::text);
+}
+
 void addJoystick(Object& hud) {
     icon(hud, "shooter_hud/joystick", wholeScreen).object().add<JSize>();
     icon(hud, "shooter_hud/knob", {0, 0, 0.1f, 0.16f}).object().add<JoystickKnob>();
@@ -119,6 +126,7 @@ void addGear(Object& hud, UIShooter::View& view) {
         view.slots[i] = {.select = plate(pad, area, "shooter_hud/rim", color.withAlpha(1)),
                          .fill = bar(pad, area.part(padGauge), color),
                          .bullets = label(pad, area.part(padCount))};
+        image(pad, "ui/glow", area.part({0, 0, 1, 0.66f}), palette::text.withAlpha(0.55f));
         gear.weapons[i] = icon(pad, {}, area.part(padPicture));
         gear.heavyPad = pad;
     }
@@ -140,6 +148,7 @@ Object& addShooterHud() {
     Object& hud = create("HUD").setOrder(order::hud);
     UIShooter::View view;
     addStatus(hud, view);
+    addPauseButton(hud);
     addJoystick(hud);
     addFireControls(hud, view);
     addGear(hud, view);
