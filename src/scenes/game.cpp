@@ -18,10 +18,6 @@ engine::Game game() {
                     {"Shooter", buildArenas},
                     {"JunkYard", buildJunkYard},
                     {"Outskirts", buildOutskirts},
-                    {"Polygon", [] {}},
-                    {"Shooter", [] {}},
-                    {"JunkYard", [] {}},
-                    {"Outskirts", [] {}},
                     {"Polygon", buildShootingRange},
                 },
             .advertCard = "advert/card"};
