@@ -15,20 +15,21 @@ namespace {
 struct Portrait {
     std::string_view of;
     const char* picture;
-    /// A tank's turret, drawn over its hull.
+    /// A boss's turret, and where along the tile its ring is.
     const char* turret = nullptr;
+    float ring = 0.48f;
 };
 
 constexpr auto portraits = std::to_array<Portrait>({
-    {bossId::Zeziz, "enemies/bosses/zeziz"},
-    {bossId::Collector, "enemies/bosses/collector"},
-    {bossId::Tanker, "enemies/bosses/tanker"},
-    {bossId::APC, "enemies/bosses/apc"},
+    {bossId::Zeziz, "enemies/bosses/zeziz", "enemies/turrets/twin", 0.39f},
+    {bossId::Collector, "enemies/bosses/collector", "enemies/turrets/triple", 0.39f},
+    {bossId::Tanker, "enemies/bosses/tanker", "enemies/turrets/rockets", 0.37f},
+    {bossId::APC, "enemies/bosses/apc", "enemies/turrets/autocannon", 0.41f},
     {bossId::Tank1, "enemies/bosses/tank1", "enemies/turrets/tank1"},
     {bossId::Tank2, "enemies/bosses/tank2", "enemies/turrets/tank2"},
     {bossId::Tank3, "enemies/bosses/tank3", "enemies/turrets/tank3"},
     {bossId::Tank4, "enemies/bosses/tank4", "enemies/turrets/tank4"},
-    {bossId::Event1, "enemies/bosses/collector_gold"},
+    {bossId::Event1, "enemies/bosses/collector_gold", "enemies/turrets/gatling", 0.39f},
     {faction::City, "enemies/cars/green"},
     {faction::Desert, "enemies/cars/desert"},
     {faction::Winter, "enemies/cars/snow"},
@@ -56,28 +57,38 @@ constexpr auto traffic = std::to_array<Traffic>({
     {roadName::RedRock, "enemies/cars/desert", "enemies/cars/savage"},
 });
 
+/// A little below the middle of a tile, clear of its number.
+constexpr Vec2 lane{0.5f, 0.58f};
+constexpr Vec2 middle{0.5f, 0.5f};
+
+const Portrait& portraitOf(std::string_view subject) {
+    return *std::ranges::find(portraits, subject, &Portrait::of);
+}
+
+std::vector<Figure> bossFigures(const Portrait& boss) {
+    constexpr float length = 1.15f;
+    const float turretLength = length * Picture(boss.turret).pixels().y / Picture(boss.picture).pixels().y;
+    return {{boss.picture, middle, length}, {boss.turret, {boss.ring, 0.5f}, turretLength, 90}};
+}
+
+/// What a level that any car may drive is about.
+std::vector<Figure> figuresOf(const Level& row) {
+    if (*row.Boss)
+        return bossFigures(portraitOf(row.Boss));
+    if (row.set == setNumber::Events)
+        return {{"ui/icons/supply_box", {0.5f, 0.4f}, 0.6f, 0}};
+    if (row.set == setNumber::Locations)
+        return {{portraitOf(row.arena).picture, middle, 0.8f, 0}};
+    return {{portraitOf(row.Fraction).picture, lane, 0.8f}};
+}
+
 void addLevelPicture(const Layout& map, const Level& row) {
     const Rect face = levelTileFace(map, row.number - 1);
-    const std::string prize = row.Car != 0 ? carPortrait(row.Car) : "";
-    const std::string_view subject = *row.Boss ? row.Boss : *row.Fraction ? row.Fraction : row.arena;
-
-    std::vector<Figure> figures;
-    if (row.Car != 0) {
-        figures.push_back({prize.c_str(), {0.5f, 0.58f}, 1});
-    } else if (row.set == setNumber::Events && row.number == eventLevel::Airdrop) {
-        figures.push_back({"ui/icons/supply_box", {0.5f, 0.4f}, 0.6f, 0});
-    } else {
-        const Portrait& portrait = *std::ranges::find(portraits, subject, &Portrait::of);
-        const bool place = row.set == setNumber::Locations;
-        figures.push_back({portrait.picture,
-                           {0.5f, *row.Boss || place ? 0.5f : 0.58f},
-                           *row.Boss ? 1.15f : 0.8f,
-                           place ? 0.f : -90.f});
-        if (portrait.turret)
-            figures.push_back({portrait.turret, {0.5f, 0.5f}, 1.15f});
-    }
     map.plate(map.inset(face, -5), Plate::Button);
-    addDiorama(map, face, smallRoad(row.road), figures);
+    if (row.Car != 0)
+        addDiorama(map, face, smallRoad(row.road), std::array{Figure{carPortrait(row.Car).c_str(), lane, 1}});
+    else
+        addDiorama(map, face, smallRoad(row.road), figuresOf(row));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace {
 
 struct SetLook {
     const char* ground;
-    /// The first is the set's emblem, which also stands on its tile.
+    /// The first, with whatever stands on the same spot, is the emblem on the set's tile.
     std::array<Figure, 3> figures;
     Words about;
 };
@@ -39,14 +39,14 @@ constexpr std::array<SetLook, levelSets.size()> looks{{
        {"enemies/cars/ram_pickup", {0.89f, 0.72f}, 0.5f, 90}}},
      {"Продержись на встречной полосе", "Last as long as you can against the traffic"}},
     {"grounds/grass_rocks",
-     {{{"foes/zombie1", {0.68f, 0.5f}, 0.75f, 180},
-       {"foes/zombie2", {0.85f, 0.28f}, 0.5f, 195},
-       {"foes/runner", {0.9f, 0.72f}, 0.5f, 165}}},
+     {{{"foes/zombie1", {0.68f, 0.5f}, 0.65f, 180},
+       {"foes/zombie2", {0.85f, 0.28f}, 0.45f, 195},
+       {"foes/runner", {0.9f, 0.72f}, 0.45f, 165}}},
      {"Пешие вылазки за добычей", "Go scavenging on foot"}},
     {"garage/roads/red_rock",
-     {{{"enemies/bosses/tanker", {0.68f, 0.5f}, 1.25f},
-       {"enemies/cars/armoured", {0.92f, 0.26f}, 0.45f},
-       {"enemies/cars/armoured", {0.92f, 0.74f}, 0.45f}}},
+     {{{"enemies/bosses/tank4", {0.68f, 0.5f}, 0.9f},
+       {"enemies/turrets/tank4", {0.68f, 0.5f}, 0.74f, 90},
+       {"enemies/cars/armoured", {0.92f, 0.7f}, 0.45f}}},
      {"Боссы дают батарейки и броню", "Bosses drop batteries and armour"}},
     {"garage/roads/green_road",
      {{{"ui/icons/supply_box", {0.63f, 0.5f}, 0.55f, 0},
@@ -73,10 +73,11 @@ Object& addTileFace(const Layout& cell, const LevelSet& set, const SetLook& look
     const Rect face = cell.inset(garage_zones::setTile(set.tile), 8);
     const Rect picture = face.part({0, 0, 1, 0.73f});
     const Rect caption = face.part({0, 0.73f, 1, 0.27f});
-    Figure emblem = look.figures.front();
-    emblem.at = {0.5f, 0.5f};
-    emblem.size *= 1.5f;
-    addDiorama(cell, picture, look.ground, {&emblem, 1});
+    std::vector<Figure> emblem;
+    for (const Figure& figure : look.figures)
+        if (figure.at == look.figures.front().at)
+            emblem.push_back({figure.picture, {0.5f, 0.5f}, figure.size * 1.5f, figure.angle});
+    addDiorama(cell, picture, look.ground, emblem);
     cell.fill(caption, palette::ink);
     cell.text(set.name, caption, {.size = 19});
 
