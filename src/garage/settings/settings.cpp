@@ -14,7 +14,7 @@ namespace {
 void chooseLanguage(int language) {
     profile::store(rus, "rus", language);
     checkRus = true;
-    // These two write their texts only when their selection changes.
+    // The level panel writes its texts only when the set seems to have changed.
     LevelInfo::LastSet = 0;
 }
 
