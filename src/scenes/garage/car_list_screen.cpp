@@ -118,8 +118,10 @@ void addBay(const Layout& cell) {
     for (const char* picture : {"race/shots/tracer", "race/shots/flame", "effects/muzzle"})
         preloadPictures(picture);
 
-    Sprite& padlock = cell.icon("ui/glyphs/lock", bay.part({0.36f, 0.42f, 0.28f, 0.16f}));
-    cell.object().add<lockAlert>(padlock.object().setOrder(10).hide(), padlock, true);
+    Object& lock = cell.place("Padlock", bay).setOrder(10).hide();
+    Sprite& padlock = lock.add<Sprite>("ui/glyphs/lock", Vec2{cell.points(72)});
+    padlock.keepShape = true;
+    cell.object().add<lockAlert>(lock, padlock, true);
 }
 
 void addShop(const Layout& cell) {

@@ -137,7 +137,7 @@ void addStatsScreen(const Layout& cell) {
     addHeading(cell);
     for (int stat = 1; stat <= lastStat; ++stat)
         addRow(cell, stat);
-    view.CurrentTTH = workshop::addMarker(cell, rowZone(1), markerPlace(1), markerScreenSize);
+    view.CurrentTTH = workshop::addMarker(cell, "CurrentTTH", rowZone(1), markerPlace(1), markerScreenSize);
     addFreePoints(cell);
     addResetAndEnhancement(cell);
     addStrip(cell);

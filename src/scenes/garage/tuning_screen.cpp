@@ -52,7 +52,7 @@ void addCells(const Layout& cell) {
         const Layout inUse = cell.groupShownWhile("in use", [slot] { return !view.slot[slot]->activeSelf(); });
         inUse.icon("ui/icons/tick", cornerOf(slot)).object().setOrder(2);
     }
-    view.selecttun = workshop::addMarker(cell, cellZone(0), tuning::framePlace(0), tuning::frameScreenSize);
+    view.selecttun = workshop::addMarker(cell, "selecttun", cellZone(0), tuning::framePlace(0), tuning::frameScreenSize);
 }
 
 void addSwatch(const Layout& catalogue, const CarGeometry& car, int paint) {

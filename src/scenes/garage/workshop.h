@@ -14,7 +14,7 @@ engine::Object& parkCar(const Layout& screen, const CarGeometry& car, engine::Re
 
 /// A yellow frame around `area`, in a holder whose x runs up the screen and in which the screen measures `screenSize`.
 /// It stands on `area` at the local position `place`.
-engine::Object& addMarker(const Layout& screen, engine::Rect area, engine::Vec2 place, engine::Vec2 screenSize);
+engine::Object& addMarker(const Layout& screen, std::string_view name, engine::Rect area, engine::Vec2 place, engine::Vec2 screenSize);
 
 /// The panel at the foot of the screen that holds the selection's name, action strip and description.
 void addSelectionPanel(const Layout& screen);
