@@ -2,6 +2,7 @@
 #include "garage/control/gestures.h"
 #include "profile/cars/cars.h"
 #include "profile/levels/level_info.h"
+#include "profile/main_menu.h"
 #include "support/journeys.h"
 
 #include <gmock/gmock.h>
@@ -34,9 +35,9 @@ TEST(CarList, APrizeCarOpensWithTheLastLevelOfItsSet) {
         const char* key;
         int finished;
     };
-    for (const Case& prize : {Case{1, 2, "Set1progress", 9}, Case{2, 3, "Set2progress", 13},
-                              Case{3, 4, "Set3progress", 13}, Case{4, 5, "Set4progress", 13},
-                              Case{5, 7, "Set5progress", 13}}) {
+    for (const Case& prize :
+         {Case{1, 2, "Set1progress", 9}, Case{2, 3, "Set2progress", 13}, Case{3, 4, "Set3progress", 13},
+          Case{4, 5, "Set4progress", 13}, Case{5, 7, "Set5progress", 13}}) {
         for (const bool locked : {true, false}) {
             SCOPED_TRACE(testing::Message() << "car " << prize.car << (locked ? ", locked" : ""));
             Session game(veteranSave({{prize.key, prize.finished - locked}}));
@@ -119,10 +120,10 @@ TEST(CarShop, MoneyDoesNotMakeUpForAMissingStar) {
         save.insert({{"progressZombieKills", 0}, {"progressEnemyCars", 0}, {"Survival1Record", 0}});
         return save;
     };
-    for (Case offer : {Case{7, "rodbuy", 29, false, withoutKills({{"Shooter1Record", 999}})},
-                       Case{7, "rodbuy", 30, true, withoutKills({})},
-                       Case{8, "kmzbuy", 39, false, {{"progressZombieKills", 100}}},
-                       Case{8, "kmzbuy", 40, true, {{"progressZombieKills", 1000}}}}) {
+    for (Case offer :
+         {Case{7, "rodbuy", 29, false, withoutKills({{"Shooter1Record", 999}})},
+          Case{7, "rodbuy", 30, true, withoutKills({})}, Case{8, "kmzbuy", 39, false, {{"progressZombieKills", 100}}},
+          Case{8, "kmzbuy", 40, true, {{"progressZombieKills", 1000}}}}) {
         SCOPED_TRACE(offer.stars);
         offer.save.emplace("money", 50'000);
         Session game(veteranSave(offer.save));

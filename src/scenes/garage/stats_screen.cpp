@@ -2,7 +2,6 @@
 #include "garage/stats/stat_points.h"
 #include "profile/cars/cars.h"
 #include "profile/cars/progression.h"
-#include "scenes/cars/car_model.h"
 #include "scenes/garage/garage_scene.h"
 #include "scenes/garage/workshop.h"
 
@@ -33,15 +32,15 @@ constexpr std::array resourceIcons{"ui/icons/scrap_metal", "ui/icons/steel_sheet
                                    "ui/icons/composite_armor"};
 
 void addHeading(const Layout& cell) {
-    std::vector<CarSelect::Model> headings;
     for (const CarGeometry& car : playerCars) {
-        const Layout heading = cell.group("heading");
-        heading.icon(carPicture(car, "swatch0"), {0.52f, 0.115f, 0.21f, 0.07f});
+        // Coming on with the screen, the model picks up the paint and the parts just chosen in tuning.
+        const Layout heading = cell.groupShownWhile("heading", [number = car.number] {
+            return MainMenu::MenuScreen == menuScreen::Stats && CarSelect::carnumber == number;
+        });
+        workshop::parkCar(heading, car, {0.5f, 0.1f, 0.25f, 0.1f}, 0.72f, -90);
         heading.label(workshop::nameOf(car), {0.11f, 0.207f, 0.42f, 0.032f},
                       {.size = 24, .color = palette::hazard, .align = Align::Left});
-        headings.push_back({car.number, heading.object().hide()});
     }
-    cell.object().add<CarSelect>(std::move(headings), false);
     cell.label({"Уровень", "Level"}, {0.55f, 0.207f, 0.24f, 0.032f},
                {.size = 20, .color = palette::dim, .align = Align::Right});
     cell.number(a1::curCarLvl, {0.805f, 0.211f, 0.09f, 0.024f}, {.limit = a1::Limit_999});
@@ -52,7 +51,7 @@ void addRow(const Layout& cell, int stat) {
     const Rect row = rowZone(stat);
     const Rect track = row.part({0.14f, 0.56f, 0.64f, 0.28f});
     cell.plate(cell.inset(row, 1.5f), Plate::Button);
-    cell.icon(look.icon, row.part({0.02f, 0.12f, 0.1f, 0.76f}));
+    workshop::addLitIcon(cell, look.icon, row.part({0.02f, 0.12f, 0.1f, 0.76f}));
     cell.label(look.name, row.part({0.145f, 0.1f, 0.64f, 0.44f}), {.size = 18, .align = Align::Left});
     cell.plate(track, Plate::Well);
     cell.bar("stat bar", cell.inset(track, 3), palette::good, tthBar::fullScale).object().add<tthBar>(stat);

@@ -52,7 +52,8 @@ void addCells(const Layout& cell) {
         const Layout inUse = cell.groupShownWhile("in use", [slot] { return !view.slot[slot]->activeSelf(); });
         inUse.icon("ui/icons/tick", cornerOf(slot)).object().setOrder(2);
     }
-    view.selecttun = workshop::addMarker(cell, "selecttun", cellZone(0), tuning::framePlace(0), tuning::frameScreenSize);
+    view.selecttun =
+        workshop::addMarker(cell, "selecttun", cellZone(0), tuning::framePlace(0), tuning::frameScreenSize);
 }
 
 void addSwatch(const Layout& catalogue, const CarGeometry& car, int paint) {
@@ -75,7 +76,7 @@ void addPartIcon(const Layout& catalogue, const CarGeometry& car, int slot) {
         catalogue.plate(catalogue.inset(cellZone(slot), 2), Plate::Well);
         return;
     }
-    catalogue.icon(fmt::format("cars/icons/{}", lookOf(*part).name), pictureIn(slot));
+    workshop::addLitIcon(catalogue, fmt::format("cars/icons/{}", lookOf(*part).name), pictureIn(slot));
     catalogue.groupShownWhile("for sale", [part] { return profile::stateOf(*part) == partState::NotOwned; })
         .icon("ui/icons/money", cornerOf(slot));
 }

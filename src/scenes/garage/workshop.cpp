@@ -52,12 +52,16 @@ Object& addMarker(const Layout& screen, std::string_view name, Rect area, Vec2 p
     const Vec2 room = screen.size(wholeScreen);
     const Vec2 scale{room.y / screenSize.y, room.x / screenSize.x};
     const Vec2 origin = screen.position(area.centre()) - (place * scale).rotated(90);
-    Object& marker =
-        screen.object().addChild("marker holder", origin, 90).setLocalScale(scale).addChild(name, place);
+    Object& marker = screen.object().addChild("marker holder", origin, 90).setLocalScale(scale).addChild(name, place);
 
     const Layout upright(marker.addChild("frame", {}, -90), screenSize);
     upright.plate({0.5f - area.w / 2, 0.5f - area.h / 2, area.w, area.h}, Plate::Frame, palette::hazard);
     return marker.setOrder(3);
+}
+
+void addLitIcon(const Layout& screen, Picture icon, Rect area) {
+    screen.picture("ui/glow", screen.inset(area, -5), palette::text.withAlpha(0.45f));
+    screen.icon(icon, area);
 }
 
 void addSelectionPanel(const Layout& screen) {

@@ -14,7 +14,11 @@ engine::Object& parkCar(const Layout& screen, const CarGeometry& car, engine::Re
 
 /// A yellow frame around `area`, in a holder whose x runs up the screen and in which the screen measures `screenSize`.
 /// It stands on `area` at the local position `place`.
-engine::Object& addMarker(const Layout& screen, std::string_view name, engine::Rect area, engine::Vec2 place, engine::Vec2 screenSize);
+engine::Object& addMarker(const Layout& screen, std::string_view name, engine::Rect area, engine::Vec2 place,
+                          engine::Vec2 screenSize);
+
+/// An icon with a light behind it, so that dark steel shows on a dark plate.
+void addLitIcon(const Layout& screen, engine::Picture icon, engine::Rect area);
 
 /// The panel at the foot of the screen that holds the selection's name, action strip and description.
 void addSelectionPanel(const Layout& screen);
