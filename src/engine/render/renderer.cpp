@@ -5,6 +5,7 @@
 #include "engine/input/gui_state.h"
 
 #include <algorithm>
+#include <span>
 
 namespace engine {
 
@@ -210,6 +211,10 @@ void Renderer::add(SDL_Texture* texture, Blend blend, const std::array<Corner, 4
     if (software_ && corners[0].at.y != corners[1].at.y) {
         SDL_FPoint& last = vertices_.back().position;
         last = {last.x + 0.01f, last.y + 0.01f};
+    } else if (software_) {
+        // A copy's place and size are cut to whole pixels separately, which would leave gaps between neighbours.
+        for (SDL_Vertex& vertex : std::span(vertices_).last(corners.size()))
+            vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
     }
     for (const int corner : {0, 1, 2, 0, 2, 3})
         indices_.push_back(first + corner);
