@@ -135,7 +135,17 @@ TEST(ShootingRange, LendsALockedWeaponPaysNothingAndLeadsBackToTheShop) {
     shop->wait(0.2);
     EXPECT_TRUE(shop.shows("enemies killed: 0")) << "a death starts the range again";
 
-    findTagged(tags::Player)->jumpTo(findTagged(tags::Finish)->position());
+    Object& hero = *findTagged(tags::Player);
+    const Vec2 exit = findTagged(tags::Finish)->position();
+    const Object& arrow = requireNamed("Exit arrow");
+    for (const auto& [away, scale] : {std::pair{4.1f, 0.f}, {2.f, 1.f}}) {
+        hero.jumpTo(exit + Vec2{away, 0});
+        shop->frames(2);
+        EXPECT_EQ(arrow.localScale().x, scale) << "the arrow shows only near an exit";
+    }
+    EXPECT_NEAR(arrow.angle(), 90, 1);
+
+    hero.jumpTo(exit);
     shop->wait(1);
     EXPECT_EQ(scene::name(), sceneName::Garage);
     EXPECT_EQ(MainMenu::MenuScreen, menuScreen::Weapons);

@@ -63,8 +63,8 @@ struct Figure {
         const float stride = pace * static_cast<float>(std::sin(time::game() * radiansPerSecond));
 
         hips->setAngle(pace > 0.1f ? velocity.angle() : torso->angle());
-        leftLeg->setLocalPosition({0.095f * stride, 0.05f});
-        rightLeg->setLocalPosition({-0.095f * stride, -0.05f});
+        leftLeg->setLocalPosition({0.12f * stride, 0.05f});
+        rightLeg->setLocalPosition({-0.12f * stride, -0.05f});
         torso->setLocalAngle(90 + carry * (1 + 0.6f * stride)).setLocalPosition({0, -0.4f * recoil});
         arms->setLocalPosition({-recoil, 0});
     }

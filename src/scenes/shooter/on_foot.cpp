@@ -19,8 +19,8 @@ namespace {
 
 constexpr float cameraHalfHeight = 2.4f;
 
-constexpr Words keyHint{"WASD — идти, пробел — огонь, R — перезарядка, 1 2 3 — оружие, E — турель, Q — мина",
-                        "WASD move, Space fire, R reload, 1 2 3 weapons, E turret, Q mine"};
+constexpr Words keyHint{"WASD — идти, пробел — огонь, R — перезарядка\n1 2 3 — оружие, E — турель, Q — мина",
+                        "WASD — move, Space — fire, R — reload\n1 2 3 — weapons, E — turret, Q — mine"};
 
 /// Walls, enemies and the hero all meet each other. Each of the other layers meets only some of those three.
 void separateLayers() {
