@@ -1,6 +1,7 @@
 #include "playtest/autoplay/autoplay.h"
 
 #include "playtest/autoplay/race_player.h"
+#include "playtest/autoplay/shooter_player.h"
 #include "profile/levels/level_info.h"
 
 using namespace engine;
@@ -12,7 +13,7 @@ namespace {
 std::unique_ptr<Autoplayer> playerFor(bool race) {
     if (race)
         return std::make_unique<RacePlayer>();
-    return nullptr;
+    return std::make_unique<ShooterPlayer>();
 }
 
 /// Presses the start or the pause button, if one of them stands between the player and the game.
@@ -37,8 +38,7 @@ void autoplay(Driver& driver, double seconds, const std::function<void()>& eachF
     const int stage = scene::number();
     const std::unique_ptr<Autoplayer> player = playerFor(scene::name() == sceneName::Race);
     while (scene::number() == stage && LevelInfo::playing() && driver.runtime().frameCount() < lastFrame) {
-        if (player)
-            player->play(driver);
+        player->play(driver);
         driver.frames(1);
         if (eachFrame)
             eachFrame();

@@ -11,10 +11,8 @@ Place razudu() {
     place.roads = {roadAt(3)};
     place.surroundings = {field, {Tree, Tree, Pine, Tree, Bush}};
     place.patches = {
-        {Surface::Dirt, {0.6, -1.6}, {3.2, 1.3}, -40},
-        {Surface::Dirt, {-1.2, 0.3}, {3.6, 1.3}, -52},
-        {Surface::Dirt, {-3.1, 3}, {3.4, 3.2}},
-        {Surface::Dirt, {-0.7, -3.7}, {2.4, 1.7}},
+        {Surface::Dirt, {0.6, -1.6}, {3.2, 1.3}, -40}, {Surface::Dirt, {-1.2, 0.3}, {3.6, 1.3}, -52},
+        {Surface::Dirt, {-3.1, 3}, {3.4, 3.2}},        {Surface::Dirt, {-0.7, -3.7}, {2.4, 1.7}},
         {Surface::Gravel, {-0.9, 3}, {2.4, 1}},
     };
     place.walls = {
@@ -64,8 +62,12 @@ Place razudu() {
         {item(Item::Coins), {{2.6, 1.8}, {-3, -0.4}}},
     };
     place.waves = {
-        {northOf(-1.3), {{Foe::Shambler, {-2.9, 0.4}, 3, 2.5, 1, 0, Foe::Zombie}, {Foe::Shambler, {0.3, 2.6}, 3, 2.5, 2, 0, Foe::Zombie}}},
-        {northOf(1.2), {{Foe::Shambler, {-3.9, 1.9}, 3, 2.2, 2, 0, Foe::Zombie}, {Foe::Shambler, {-0.6, -0.9}, 2, 2.2, 3, 0, Foe::Zombie}}},
+        {northOf(-1.3),
+         {{Foe::Shambler, {-2.9, 0.4}, 4, 2.5, 1, 0, Foe::Zombie},
+          {Foe::Shambler, {0.3, 2.6}, 3, 2.5, 2, 0, Foe::Zombie}}},
+        {northOf(1.2),
+         {{Foe::Shambler, {-3.9, 1.9}, 4, 2.2, 2, 0, Foe::Zombie},
+          {Foe::Shambler, {-1.3, -1.3}, 3, 2.2, 3, 0, Foe::Zombie}}},
     };
     return place;
 }

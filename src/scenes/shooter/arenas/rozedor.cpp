@@ -58,7 +58,10 @@ Place rozedor() {
     };
     place.waves = {
         {northOf(-1.2), {{Foe::Zombie, {-3.6, 0.2}, 5, 2.2, 1}, {Foe::Zombie, {2.6, 3.5}, 4, 2.5, 3}}},
-        {northOf(1.5), {{Foe::Runner, {-2.6, 3.5}, 5, 1.5, 2}, {Foe::Runner, {3.9, -1.7}, 4, 1.8, 4}, {Foe::Zombie, {-2.6, -1.1}, 4, 2.5, 3}}},
+        {northOf(1.5),
+         {{Foe::Runner, {-2.6, 3.5}, 5, 1.5, 2},
+          {Foe::Runner, {3.9, -1.7}, 4, 1.8, 4},
+          {Foe::Zombie, {-2.6, -1.1}, 4, 2.5, 3}}},
     };
     return place;
 }

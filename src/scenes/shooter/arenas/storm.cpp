@@ -55,7 +55,10 @@ Place storm() {
     };
     place.waves = {
         {northOf(-1.5), {{Foe::Zombie, {-3.6, -3.9}, 10, 1.4, 2}, {Foe::Runner, {4.2, -1.9}, 8, 1.8, 5}}},
-        {northOf(1.2), {{Foe::Zombie, {3.4, 4.2}, 12, 1.3, 3}, {Foe::Rifleman, {-4.2, 1.8}, 3, 6, 4}, {Foe::Armoured, {2.6, -1.3}, 3, 7, 6}}},
+        {northOf(1.2),
+         {{Foe::Zombie, {3.4, 4.2}, 12, 1.3, 3},
+          {Foe::Rifleman, {-4.2, 1.8}, 3, 6, 4},
+          {Foe::Armoured, {2.6, -1.3}, 3, 7, 6}}},
     };
     return place;
 }

@@ -64,7 +64,10 @@ Place zize() {
     };
     place.waves = {
         {northOf(-0.2), {{Foe::Zombie, {3.2, 2.8}, 7, 1.8, 2}, {Foe::Runner, {-1.3, -3}, 5, 2.2, 5}}},
-        {northOf(1.7), {{Foe::Rifleman, {-3.1, 3.1}, 3, 5, 3}, {Foe::Zombie, {-4, 0.6}, 8, 1.7, 2}, {Foe::Gunner, {3.1, -0.2}, 2, 7, 6}}},
+        {northOf(1.7),
+         {{Foe::Rifleman, {-3.1, 3.1}, 3, 5, 3},
+          {Foe::Zombie, {-4, 0.6}, 8, 1.7, 2},
+          {Foe::Gunner, {3.1, -0.2}, 2, 7, 6}}},
     };
     return place;
 }

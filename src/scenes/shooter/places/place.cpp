@@ -74,7 +74,7 @@ public:
         const auto& [low, high] = scatter.area;
         for (int n = 0; n < scatter.count; ++n) {
             const Vec2 spot{roll(low.x, high.x), roll(low.y, high.y)};
-            if (!isPlant(scatter.prop) || !paved(spot, 0.2f))
+            if (!keepsOffPaving(scatter.prop) || !paved(spot, 0.2f))
                 strew(scatter.prop, spot);
         }
     }

@@ -21,7 +21,8 @@ enum Trait : unsigned {
     Overhead = 2,
     /// Its shading is painted in, so it is never turned.
     Upright = 4,
-    Plant = 8,
+    /// It keeps off roads and paving.
+    Wild = 8,
     Burning = 16,
 };
 
@@ -51,10 +52,10 @@ constexpr auto looks = std::to_array<Look>({
     {Prop::Truck, "truck", 1, 0.1f, {1.9f, 0.76f}},
     {Prop::Wreck, "wreck", 5, 0.05f, {1.36f, 0.6f}},
     {Prop::Van, "van", 1, 0.08f, {1.48f, 0.68f}},
-    {Prop::CrushedCars, "crushed_cars", 2, 0.11f, {1.4f, 0.82f}},
+    {Prop::CrushedCars, "crushed_cars", 4, 0.11f, {1.4f, 0.82f}},
     {Prop::ScrapHeap, "scrap_heap", 2, 0.07f, {1.5f, 0}, Upright},
     {Prop::Crane, "crane", 1, 0.16f, {1.36f, 1.22f}, Overhead, {-0.82f, 0}},
-    {Prop::Plane, "plane", 1, 0.12f, {2.9f, 0.56f}, Overhead},
+    {Prop::Plane, "plane", 1, 0.12f, {2.9f, 0.56f}},
     {Prop::Dumpster, "dumpster", 1, 0.06f, {0.72f, 0.48f}},
     {Prop::Barrier, "barrier", 1, 0.06f, {0.9f, 0.27f}},
     {Prop::FuelPump, "fuel_pump", 1, 0.05f, {0.6f, 0.38f}},
@@ -68,24 +69,24 @@ constexpr auto looks = std::to_array<Look>({
     {Prop::Rock, "rock", 3, 0.05f, {0.5f, 0}, Low | Upright},
     {Prop::Boulder, "boulder", 3, 0.1f, {1, 0}, Upright},
     {Prop::SnowRock, "snow_rock", 2, 0.07f, {0.72f, 0}, Upright},
-    {Prop::Tree, "tree", 3, 0.2f, {0.8f, 0}, Overhead | Upright | Plant},
-    {Prop::Pine, "pine", 1, 0.18f, {0.7f, 0}, Overhead | Upright | Plant},
-    {Prop::SnowPine, "snow_pine", 1, 0.18f, {0.7f, 0}, Overhead | Upright | Plant},
-    {Prop::DeadTree, "dead_tree", 1, 0.1f, {0.18f, 0}, Overhead | Low | Plant},
-    {Prop::Cactus, "cactus", 1, 0.07f, {0.28f, 0}, Low | Plant},
+    {Prop::Tree, "tree", 3, 0.2f, {0.8f, 0}, Overhead | Upright | Wild},
+    {Prop::Pine, "pine", 1, 0.18f, {0.7f, 0}, Overhead | Upright | Wild},
+    {Prop::SnowPine, "snow_pine", 1, 0.18f, {0.7f, 0}, Overhead | Upright | Wild},
+    {Prop::DeadTree, "dead_tree", 1, 0.1f, {0.18f, 0}, Overhead | Low | Wild},
+    {Prop::Cactus, "cactus", 1, 0.07f, {0.28f, 0}, Low | Wild},
     {Prop::LampPost, "lamp_post", 1, 0.12f, {0.15f, 0}, Overhead | Low},
-    {Prop::Bush, "bush", 2, 0.04f, {}, Upright | Plant},
-    {Prop::DryBush, "dry_bush", 1, 0.025f, {}, Plant},
-    {Prop::Grass, "grass", 2, 0, {}, Upright | Plant},
-    {Prop::DryGrass, "dry_grass", 2, 0, {}, Upright | Plant},
-    {Prop::Flowers, "flowers", 2, 0, {}, Upright | Plant},
+    {Prop::Bush, "bush", 2, 0.04f, {}, Upright | Wild},
+    {Prop::DryBush, "dry_bush", 1, 0.025f, {}, Wild},
+    {Prop::Grass, "grass", 2, 0, {}, Upright | Wild},
+    {Prop::DryGrass, "dry_grass", 2, 0, {}, Upright | Wild},
+    {Prop::Flowers, "flowers", 2, 0, {}, Upright | Wild},
     {Prop::Pebbles, "pebbles", 2, 0, {}, Upright},
     {Prop::Cracks, "cracks"},
     {Prop::Oil, "oil"},
     {Prop::Puddle, "puddle"},
     {Prop::Tracks, "tracks"},
     {Prop::Crater, "crater", 1, 0, {}, Upright},
-    {Prop::Snowdrift, "snowdrift", 1, 0, {}, Upright},
+    {Prop::Snowdrift, "snowdrift", 1, 0, {}, Upright | Wild},
     {Prop::Tyre, "tyre", 1, 0.015f, {}, Upright},
     {Prop::Pallet, "pallet", 1, 0.02f},
     {Prop::Planks, "planks", 1, 0.015f},
@@ -124,7 +125,7 @@ int orderOf(const Look& look) {
         return order::actors + 50;
     if (!look.footprint.isZero())
         return order::props;
-    return order::decals + (look.height > 0 || look.traits & Plant ? 2 : 0);
+    return order::decals + (look.height > 0 || look.traits & Wild ? 2 : 0);
 }
 
 /// The dusk that gathers around the foot of a solid thing.
@@ -164,8 +165,8 @@ void makeSolid(Object& object, Shape outline, bool low) {
     object.add<Collider>(std::move(outline)).setFriction(0);
 }
 
-bool isPlant(Prop prop) {
-    return lookOf(prop).traits & Plant;
+bool keepsOffPaving(Prop prop) {
+    return lookOf(prop).traits & Wild;
 }
 
 Object& addScenery(Object& parent, Prop prop, Vec2 position, float angle, float scale) {

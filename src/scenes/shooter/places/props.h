@@ -75,8 +75,8 @@ enum class Prop {
 engine::Object& addScenery(engine::Object& parent, Prop prop, engine::Vec2 position, float angle = 0, float scale = 1);
 /// The same, solid if its kind is.
 engine::Object& addProp(engine::Object& parent, Prop prop, engine::Vec2 position, float angle = 0, float scale = 1);
-/// It does not grow on paving.
-bool isPlant(Prop prop);
+/// It is never strewn on paving.
+bool keepsOffPaving(Prop prop);
 
 /// Stops people, and unless it is `low`, shots and sight as well.
 void makeSolid(engine::Object& object, engine::Shape outline, bool low = false);
