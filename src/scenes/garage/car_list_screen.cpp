@@ -15,7 +15,7 @@ namespace scenes {
 namespace {
 
 constexpr Rect bay{0.425f, 0.204f, 0.56f, 0.5f};
-constexpr float carLength = 2.6f;
+constexpr float carLength = 2.45f;
 /// In fade levels a second: the lamp is on after two thirds of a second.
 constexpr float lampSpeed = 450;
 

@@ -32,15 +32,17 @@ constexpr std::array resourceIcons{"ui/icons/scrap_metal", "ui/icons/steel_sheet
                                    "ui/icons/composite_armor"};
 
 void addHeading(const Layout& cell) {
+    // Coming on with the screen, the model picks up the paint and the parts just chosen in tuning.
+    const Layout shown = cell.groupShownWhile("headings", [] { return MainMenu::MenuScreen == menuScreen::Stats; });
+    std::vector<CarSelect::Model> headings;
     for (const CarGeometry& car : playerCars) {
-        // Coming on with the screen, the model picks up the paint and the parts just chosen in tuning.
-        const Layout heading = cell.groupShownWhile("heading", [number = car.number] {
-            return MainMenu::MenuScreen == menuScreen::Stats && CarSelect::carnumber == number;
-        });
+        const Layout heading = shown.group("heading");
         workshop::parkCar(heading, car, {0.5f, 0.1f, 0.25f, 0.1f}, 0.72f, -90);
         heading.label(workshop::nameOf(car), {0.11f, 0.207f, 0.42f, 0.032f},
                       {.size = 24, .color = palette::hazard, .align = Align::Left});
+        headings.push_back({car.number, heading.object().hide()});
     }
+    cell.object().add<CarSelect>(std::move(headings), false);
     cell.label({"Уровень", "Level"}, {0.55f, 0.207f, 0.24f, 0.032f},
                {.size = 20, .color = palette::dim, .align = Align::Right});
     cell.number(a1::curCarLvl, {0.805f, 0.211f, 0.09f, 0.024f}, {.limit = a1::Limit_999});

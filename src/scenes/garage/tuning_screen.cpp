@@ -17,7 +17,7 @@ namespace scenes {
 namespace {
 
 constexpr Rect bay{0.05f, 0.202f, 0.9f, 0.264f};
-constexpr float carLength = 2.55f;
+constexpr float carLength = 2.3f;
 
 constexpr Rect pictureIn(int slot) {
     return cellZone(slot).part({0.08f, 0.12f, 0.84f, 0.76f});
@@ -34,7 +34,7 @@ void addBay(const Layout& cell) {
     deck.object().setLocalAngle(-90);
     cell.picture("garage/cars/lamplight", bay.inset(-0.04f, -0.02f));
 
-    constexpr Rect experience = bay.part({0.03f, 0.85f, 0.26f, 0.125f});
+    constexpr Rect experience = bay.part({0.01f, 0.87f, 0.22f, 0.12f});
     const Layout tag = cell.group("experience");
     tag.object().setOrder(10);
     tag.plate(experience, Plate::Well);
