@@ -42,10 +42,6 @@ public:
 
     explicit Sposobnosti(AbilityGear fitted) : gear(std::move(fitted)) {}
 
-    /// Steps until each ability is ready.
-    float timer1() const { return first.timer; }
-    float timer2() const { return second.timer; }
-
 private:
     /// What the two abilities have in common.
     struct Ability {

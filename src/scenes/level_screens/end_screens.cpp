@@ -17,15 +17,10 @@ constexpr Rect rowIcon{0, 0, 0.26f, 1};
 constexpr Rect rowSign{0.27f, 0.28f, 0.1f, 0.44f};
 constexpr Rect rowNumber{0.39f, 0.2f, 0.61f, 0.6f};
 
-/// "+ 120", with the room for an icon left free.
-void addAmount(const Layout& panel, Rect row, a1::Value value, NumberStyle style) {
-    panel.icon("ui/glyphs/plus", row.part(rowSign), style.color);
-    panel.number(value, row.part(rowNumber), style);
-}
-
 void addGain(const Layout& panel, Rect row, Picture icon, a1::Value value, NumberStyle style = {}) {
     panel.icon(icon, row.part(rowIcon));
-    addAmount(panel, row, value, style);
+    panel.icon("ui/glyphs/plus", row.part(rowSign), style.color);
+    panel.number(value, row.part(rowNumber), style);
 }
 
 /// The plate under the results, with its caption at the left.
@@ -134,8 +129,9 @@ void addResults(const Layout& screen, const Places& places, UI::Screens& art) {
 
     const Rect gains{panel.x + 0.04f * panel.w, offer.y, 0.47f * panel.w, offer.h};
     results.plate(gains, Plate::Well);
-    addGain(results, gains.part({0.03f, 0.05f, 0.8f, 0.44f}), "ui/icons/money", a1::levMon, {.color = palette::good});
-    addGain(results, gains.part({0.03f, 0.5f, 0.8f, 0.44f}), "ui/icons/experience", a1::levExp);
+    const float width = 0.8f * places.textScale;
+    addGain(results, gains.part({0.03f, 0.05f, width, 0.44f}), "ui/icons/money", a1::levMon, {.color = palette::good});
+    addGain(results, gains.part({0.03f, 0.5f, width, 0.44f}), "ui/icons/experience", a1::levExp);
 
     // An emblem fills the offer's place while there is no advert to show.
     results.groupShownWhile("won", [] { return !LevelInfo::stageLost(); }).icon("ui/icons/trophy", offer);

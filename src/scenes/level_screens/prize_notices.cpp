@@ -38,7 +38,7 @@ void addPrizeDraw(const Layout& screen, const Places& places) {
         .battery = notice("ui/icons/battery", {"Батарейки +{}", "Batteries +{}"}, Lotereya::batteryPrize),
     };
     for (int k = 0; k < Lotereya::paints; ++k)
-        notices.p[k] = notice("ui/icons/paint", {"Окраска №{} открыта в тюнинге", "Paint {} unlocked in tuning"},
+        notices.p[k] = notice("ui/icons/paint", {"Окраска {} открыта в тюнинге", "Paint {} unlocked in tuning"},
                               Lotereya::firstPaint + k);
     draw.object().add<Lotereya>(notices);
 }

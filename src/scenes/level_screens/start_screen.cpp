@@ -69,7 +69,8 @@ Object& addStartScreen(const Layout& screen, const Places& places, Words keyHint
     start.icon("ui/glyphs/play", zone.part({0.1f, 0.27f, 0.2f, 0.42f}), palette::ink);
     start.label({"СТАРТ", "START"}, zone.part({0.3f, 0.1f, 0.62f, 0.76f}),
                 {.size = 54 * places.textScale, .color = palette::ink});
-    start.label(keyHint, places.keyHint, {.size = 15, .wrap = true, .bold = false, .shadow = true});
+    start.plate(places.keyHint, Plate::Flat, palette::veil);
+    start.label(keyHint, start.inset(places.keyHint, 6), {.size = 15, .bold = false});
     return start.object();
 }
 

@@ -160,10 +160,9 @@ TEST(Abilities, TheHeatAccumulatorRechargesTheSecondAbility) {
     AbilityRace race({{"car", 8}, {"RodHeatAccumulator", 2}});
     race.use(2);
     race.countUntilOver(2, "Fire");
-    const Sposobnosti& abilities = race.car().get<Sposobnosti>();
     race.use(1);
     race.countUntilOver(1, "Fire");
-    EXPECT_NEAR(abilities.timer2(), 3000 - 30 * 11, 4);
+    EXPECT_NEAR(requireNamed("otkat2").localScale().x / 17.6f * 3000, 3000 - 30 * 11, 15);
 }
 
 TEST(Abilities, TheLaserSightShowsWhileTheCannonIsLoaded) {

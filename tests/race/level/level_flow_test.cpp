@@ -1,4 +1,5 @@
 #include "profile/levels/level_info.h"
+#include "profile/levels/results.h"
 #include "profile/saving.h"
 #include "race/car/car.h"
 #include "race/level/level_zones.h"
@@ -165,6 +166,26 @@ TEST(Defeat, RestartChargesTheFuelOnceAndReloadsAfterTheWindDown) {
     race->frames(2);
     race->tap(zones.onward);
     EXPECT_EQ(LevelStatus, status::LostRestart) << "fuel comes back while the screen waits";
+}
+
+TEST(Defeat, ARestartRepeatsOnlyTheSecondStageAndKeepsTheFirstStagesGains) {
+    Session game(veteranSave());
+    playLevel(game, 1, 8);
+    profile::addMoney(9);
+    win(game);
+    ASSERT_TRUE(reaches(game, sceneName::Race, status::Start));
+    passStartScreen(game);
+    lose(game);
+    game->tap(zones.onward);
+    ASSERT_TRUE(reaches(game, sceneName::Race, status::Start));
+    EXPECT_TRUE(game.shows("Watch the markers!"));
+
+    passStartScreen(game);
+    win(game);
+    EXPECT_GE(Results::levelMoney, 9 + 50);
+    game->tap(zones.menuAlone);
+    EXPECT_EQ(scene::name(), sceneName::Garage);
+    EXPECT_EQ(prefs::readInt("level"), 8) << "no level follows the one that wins a car";
 }
 
 TEST(Defeat, CannotBeWonOnTheWayOut) {
