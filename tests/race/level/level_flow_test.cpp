@@ -73,9 +73,7 @@ TEST(Pause, StopsTimeResumesAndLeavesForTheGarage) {
 }
 
 TEST(Win, PaysOnceAndAddsTheFirstBonusOnlyAtTheFrontOfTheSet) {
-    const struct {
-        int progress, paid, progressAfter;
-    } cases[] = {{2, 40, 3}, {5, 20, 5}};
+    const struct { int progress, paid, progressAfter; } cases[] = {{2, 40, 3}, {5, 20, 5}};
     for (const auto& c : cases) {
         RaceSession race({{"money", 100}, {"Set1progress", c.progress}});
         win(race);
@@ -196,6 +194,24 @@ TEST(Defeat, CannotBeWonOnTheWayOut) {
     ASSERT_TRUE(race->waitUntil([] { return scene::name() == sceneName::Garage; }, 3));
     EXPECT_EQ(prefs::readInt("money"), 100);
     EXPECT_EQ(prefs::readInt("Set1progress"), 2);
+}
+
+TEST(Defeat, TheRangeBeginsAgainAtOnceAndForNothing) {
+    Session game;
+    const int fuel = prefs::readInt("petrol");
+    LevelInfo::LevelName = levelName::Range;
+    LevelInfo::sceneStage = stageKind::Shooter;
+    scene::load(sceneName::Range);
+    game->frames(3);
+    ASSERT_EQ(LevelStatus, status::Playing);
+
+    const Ref<Object> firstVisit = requireNamed("screen");
+    LevelStatus = status::Lost;
+    game->frames(3);
+    EXPECT_FALSE(firstVisit);
+    EXPECT_EQ(scene::name(), sceneName::Range);
+    EXPECT_EQ(LevelStatus, status::Playing);
+    EXPECT_EQ(prefs::readInt("petrol"), fuel);
 }
 
 TEST(Advert, AfterAWinPaysTheLevelsGainsAgainOnce) {
