@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/runtime.h"
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title;
+    /// A picture's name.
+    std::string icon;
+    std::filesystem::path saveFile;
+    bool fullscreen = false;
+};
+
+/// The real machine: its clock, language and network, and a seed of its own for every launch.
+Machine thisMachine(std::filesystem::path saveFile);
+
+/// Plays the game in a window until the player closes it. Throws `Error` when it cannot.
+void play(Game game, const WindowOptions& options);
+
+/// A folder of that name among the user's application data, created if need be.
+std::filesystem::path userDataFolder(const std::string& name);
+
+} // namespace engine

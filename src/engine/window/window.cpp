@@ -1,0 +1,192 @@
+#include "engine/window/window.h"
+
+#include "engine/core/assets.h"
+#include "engine/draw/stage.h"
+#include "engine/render/bitmap.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+/// The window leaves room for its own title bar and the desktop's panels.
+constexpr float shareOfDisplay = 0.9f;
+constexpr int longestSide = 1280;
+constexpr int smallestSide = 180;
+constexpr int usualRefreshRate = 60;
+
+SDL_Rect usableBounds(int display) {
+    SDL_Rect bounds{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(display, &bounds);
+    return bounds;
+}
+
+/// The largest window of the given shape, no longer than `longSide`, that fits the display.
+SDL_Point windowSize(Orientation orientation, float shortToLong, int longSide, int display) {
+    const SDL_Rect room = usableBounds(display);
+    const Vec2 shape = orientation == Orientation::Portrait ? Vec2{shortToLong, 1} : Vec2{1, shortToLong};
+    const float length = std::min({static_cast<float>(longSide), static_cast<float>(room.w) * shareOfDisplay / shape.x,
+                                   static_cast<float>(room.h) * shareOfDisplay / shape.y});
+    return {roundToInt(shape.x * length), roundToInt(shape.y * length)};
+}
+
+} // namespace
+
+Display::Display() {
+    // Left to itself, SDL would take a machine without a display and run the game unseen.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM",
+                            SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw Error(std::string("there is no display to open a window on: ") + SDL_GetError());
+    SDL_StopTextInput();
+}
+
+Display::~Display() {
+    SDL_Quit();
+}
+
+Window::Window(Runtime& game, const WindowOptions& options) : game_(game), orientation_(screen::orientation()) {
+    const SDL_Point size = windowSize(orientation_, 9.f / 16, longestSide, 0);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                         (options.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
+    window_ = own(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
+                  "open a window");
+    target_ = own(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window");
+    renderer_ = std::make_unique<Renderer>(*target_);
+    SDL_SetWindowMinimumSize(window_.get(), smallestSide, smallestSide);
+    if (!options.icon.empty())
+        SDL_SetWindowIcon(window_.get(), bitmap::load(assets::file(Picture(options.icon).id())).get());
+    SDL_ShowWindow(window_.get());
+}
+
+bool Window::pollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT)
+            return false;
+        handle(event);
+    }
+    return true;
+}
+
+void Window::handle(const SDL_Event& event) {
+    Controls& controls = game_.controls();
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (event.key.repeat == 0)
+            controls.setKey(event.key.keysym.scancode == SDL_SCANCODE_AC_BACK ? Key::Back : static_cast<Key>(event.key.keysym.scancode),
+                            event.type == SDL_KEYDOWN);
+        break;
+    case SDL_MOUSEMOTION:
+        controls.fingerMove(Controls::mouse, pointerAt(event.motion.x, event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            controls.fingerDown(Controls::mouse, pointerAt(event.button.x, event.button.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            controls.fingerUp(Controls::mouse);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        handleFinger(event.tfinger);
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            controls.liftAll();
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::handleFinger(const SDL_TouchFingerEvent& event) {
+    // A laptop's touchpad also has fingers, but they are not on the picture.
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+        return;
+    Controls& controls = game_.controls();
+    const auto id = static_cast<int>(event.fingerId & 0x7fffffff);
+    const Vec2 position = onPicture({event.x, event.y});
+    if (event.type == SDL_FINGERDOWN)
+        controls.fingerDown(id, position);
+    controls.fingerMove(id, position);
+    if (event.type == SDL_FINGERUP)
+        controls.fingerUp(id);
+}
+
+bool Window::minimised() const {
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+void Window::turn() {
+    orientation_ = screen::orientation();
+    if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0)
+        return;
+    SDL_Rect was{};
+    SDL_GetWindowPosition(window_.get(), &was.x, &was.y);
+    SDL_GetWindowSize(window_.get(), &was.w, &was.h);
+    const auto [shortSide, longSide] = std::minmax(was.w, was.h);
+    const float shape = std::clamp(static_cast<float>(shortSide) / static_cast<float>(longSide), 9.f / 20, 9.f / 16);
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_.get()), 0);
+    const SDL_Point size = windowSize(orientation_, shape, longSide, display);
+
+    // It turns about its middle, as far as the display allows.
+    const SDL_Rect room = usableBounds(display);
+    SDL_SetWindowSize(window_.get(), size.x, size.y);
+    SDL_SetWindowPosition(window_.get(), std::clamp(was.x + (was.w - size.x) / 2, room.x, room.x + room.w - size.x),
+                          std::clamp(was.y + (was.h - size.y) / 2, room.y, room.y + room.h - size.y));
+}
+
+void Window::fit() {
+    if (orientation_ != screen::orientation())
+        turn();
+    game_.machine().portraitSize = game_.machine().landscapeSize = pixels();
+}
+
+Vec2 Window::pixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(target_.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+SDL_Rect Window::viewport() const {
+    const Vec2 margin = (pixels() - screenPixels()) / 2;
+    return {floorToInt(margin.x), floorToInt(margin.y), screen::width(), screen::height()};
+}
+
+Vec2 Window::onPicture(Vec2 point) const {
+    const SDL_Rect picture = viewport();
+    const Vec2 at = point * pixels();
+    return {(at.x - static_cast<float>(picture.x)) / static_cast<float>(picture.w),
+            (at.y - static_cast<float>(picture.y)) / static_cast<float>(picture.h)};
+}
+
+Vec2 Window::pointerAt(int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return onPicture({static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height)});
+}
+
+void Window::draw() {
+    renderer_->drawFrame(viewport());
+}
+
+void Window::present() {
+    SDL_RenderPresent(target_.get());
+}
+
+double Window::refreshSeconds() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(window_.get()), 0), &mode);
+    return 1.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : usualRefreshRate);
+}
+
+} // namespace engine

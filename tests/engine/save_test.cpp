@@ -1,0 +1,118 @@
+#include "support/probe.h"
+#include "support/session.h"
+
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Save : public testing::Test {
+protected:
+    Session launch(const SavedValues& values = {}) const {
+        const auto describe = [](SaveTrouble trouble) { return "trouble " + std::to_string(static_cast<int>(trouble)); };
+        return {Game{.scenes = {{"Empty", [] {}}}, .describe = describe}, values, {.save = file}};
+    }
+    static bool told(const Session& game, SaveTrouble trouble) {
+        return game.shows("trouble " + std::to_string(static_cast<int>(trouble)));
+    }
+
+    TempFolder folder;
+    fs::path file = folder.file("save.db");
+};
+
+TEST_F(Save, KeepsKindsAndUnknownKeysAndWritesOnlyChanges) {
+    Session game = launch({{"stranger", "kept"}, {"huge", std::int64_t{1} << 40}});
+    for (int n = 0; n < 5; ++n) {
+        prefs::writeInt("int", 7);
+        prefs::writeFloat("float", 0.33f);
+        prefs::writeText("text", "вход'); --");
+        game->frames(1);
+    }
+    EXPECT_EQ(game->runtime().saveCount(), 1);
+
+    game.relaunch();
+    EXPECT_EQ(prefs::readInt("int"), 7);
+    EXPECT_EQ(prefs::readFloat("float"), 0.33f);
+    EXPECT_EQ(prefs::readText("text"), "вход'); --");
+    EXPECT_EQ(prefs::readText("stranger"), "kept");
+    EXPECT_EQ(prefs::readInt("huge"), std::numeric_limits<int>::max());
+    EXPECT_EQ(prefs::readInt("float"), 0);
+    EXPECT_EQ(prefs::readFloat("int"), 0);
+    EXPECT_EQ(prefs::readText("int"), "");
+}
+
+TEST_F(Save, ADamagedFileIsKeptAsideAndTheBackupTakesOver) {
+    const std::function<void()> damages[] = {
+        [&] { std::ofstream(file) << std::string(4096, 'x'); },
+        [&] { std::ofstream(file) << 'x'; },
+        [&] { fs::resize_file(file, fs::file_size(file) - 4096); },
+        [&] { fs::resize_file(file, fs::file_size(file) - 100); },
+        [&] { fs::resize_file(file, 0); },
+    };
+    launch({{"money", 500}});
+    int round = 0;
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(++round);
+        damage();
+        const auto damagedSize = fs::file_size(file);
+        Session game = launch();
+        EXPECT_EQ(prefs::readInt("money"), 500);
+        EXPECT_TRUE(told(game, SaveTrouble::Restored));
+        EXPECT_EQ(fs::file_size(file.string() + ".damaged" + (round > 1 ? '-' + std::to_string(round) : "")), damagedSize);
+    }
+}
+
+TEST_F(Save, WithoutABackupTheGameStartsAfresh) {
+    std::ofstream(file) << "not a save";
+    Session game = launch();
+    EXPECT_TRUE(told(game, SaveTrouble::StartedAfresh));
+    EXPECT_TRUE(game->runtime().saved().empty());
+}
+
+TEST_F(Save, AFailedWriteIsReportedAndTriedAgain) {
+    Session game = launch();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit fullDisk{0, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    prefs::writeInt("money", 42);
+    game->frames(3);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_TRUE(told(game, SaveTrouble::WriteFailed));
+    game->wait(2);
+    EXPECT_EQ(readSave(file), (SavedValues{{"money", 42}}));
+}
+
+TEST_F(Save, KilledAtAnyMomentItHoldsWholeFramesOnly) {
+    for (int round = 0; round < 25; ++round) {
+        const pid_t child = fork();
+        if (child == 0) {
+            Session game = launch();
+            create("spender").add<Probe>().gui = [] {
+                prefs::writeInt("spent", prefs::readInt("spent") + 1);
+                prefs::writeInt("money", prefs::readInt("money") - 1);
+            };
+            game->frames(1'000'000'000);
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 * round));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Session game = launch();
+        ASSERT_TRUE(game->runtime().textsInView().empty()) << "the save was found damaged";
+        ASSERT_EQ(prefs::readInt("spent"), -prefs::readInt("money"));
+        ASSERT_EQ(prefs::readInt("spent") % 2, 0) << "both passes of a frame are saved together";
+    }
+}
+
+} // namespace

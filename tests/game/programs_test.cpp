@@ -1,0 +1,126 @@
+// The two programs, run as a user would run them.
+
+#include "support/program.h"
+#include "support/session.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+using testing::HasSubstr;
+using testing::StartsWith;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Programs : public testing::Test {
+protected:
+    std::string command(const std::string& name, const fs::path& saveFile) const {
+        return shellWord(program(name)) + " --save " + shellWord(saveFile);
+    }
+    static void expectRefusal(const std::string& command, const std::string& naming) {
+        Process process("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + command);
+        const std::string said = process.readAll();
+        EXPECT_THAT(said, HasSubstr(naming)) << command;
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        EXPECT_GT(process.wait(), 0) << command;
+    }
+
+    TempFolder folder;
+    fs::path save = folder.file("save.db");
+};
+
+TEST_F(Programs, WhatCannotWorkIsSaidInOneLine) {
+    expectRefusal(command("scrapway", save) + " --turbo", "--turbo");
+    expectRefusal(command("scrapway", folder.file("nowhere/save.db")), "nowhere/save.db");
+    expectRefusal("env DISPLAY=:4242 SDL_VIDEODRIVER=x11 " + command("scrapway", save), "display");
+    expectRefusal(command("playtest", save) + " --size big", "big");
+    expectRefusal(command("playtest", save) + " --clock 2026-02-30T12:00", "2026-02-30");
+
+    Process first(command("playtest", save));
+    first.write("state\n");
+    first.readLine();
+    expectRefusal(command("scrapway", save), "in use");
+}
+
+TEST_F(Programs, AMissingAssetIsNamedAtTheLaunch) {
+    fs::copy(program("scrapway"), folder.file("scrapway"));
+    fs::copy(program("assets"), folder.file("assets"), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::remove(folder.file("assets/fonts/Play-Bold.ttf"));
+    expectRefusal(shellWord(folder.file("scrapway")) + " --save " + shellWord(save), "Play-Bold.ttf");
+}
+
+TEST_F(Programs, TheDriverAnswersEveryLineAndBadOnesChangeNothing) {
+    Process driver(command("playtest", save));
+    for (const char* bad : {"", "fly", "frames", "frames -1", "frames 2 3", "wait nan", "tap 2 0.5", "swipe round", "up 1",
+                            "key Nothing down", "clock noon", "network maybe", "shot /nowhere/a.png", "\xff"}) {
+        driver.write(std::string(bad) + '\n');
+        EXPECT_THAT(driver.readLine(), StartsWith(R"({"error":)")) << bad;
+    }
+    driver.write("frames 3\nsaved\ntexts\nkey Keypad Enter down\n");
+    EXPECT_THAT(driver.readLine(), HasSubstr(R"("frame":3,)"));
+    EXPECT_THAT(driver.readLine(), HasSubstr(R"("petrol":300)"));
+    EXPECT_THAT(driver.readLine(), HasSubstr(R"("text":"Play")"));
+    EXPECT_THAT(driver.readAll(), StartsWith(R"({"scene":"Garage")"));
+    EXPECT_EQ(driver.wait(), 0);
+}
+
+TEST_F(Programs, TheSameSeedGivesTheSameGame) {
+    const auto run = [&](const std::string& name, int seed) {
+        engine::writeSave(folder.file(name), {{"Set1progress", 2}, {"level", 2}});
+        Process driver(command("playtest", folder.file(name)) + " --seed " + std::to_string(seed));
+        driver.write("frames 5\nswipe left\nswipe left\nswipe left\nswipe left\nautoplay 15\nobjects\nsounds\nsaved\n");
+        return driver.readAll();
+    };
+    const std::string first = run("first", 7);
+    EXPECT_THAT(first, HasSubstr(R"("scene":"Level")"));
+    EXPECT_TRUE(first == run("second", 7));
+    EXPECT_FALSE(first == run("third", 8));
+}
+
+TEST_F(Programs, TheWindowTakesRealClicksAndKeysAndTurns) {
+    Process server("Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null");
+    const std::string onDisplay = "env DISPLAY=:" + std::to_string(std::stoi(server.readLine())) + ' ';
+    // The graphics driver keeps memory of its own to the end, which is no leak of the game's.
+    Process game(onDisplay + "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy LANG=C " + command("scrapway", save));
+    const auto xdotool = [&](const std::string& words) { return Process(onDisplay + "xdotool " + words).readAll(); };
+    const std::string window = std::to_string(std::stol(xdotool("search --sync --onlyvisible --name Scrapway")));
+
+    // The window is 304 by 540 here. Each thing is tried until it shows, as the machine may be busy.
+    const auto click = [&](int x, int y) {
+        xdotool(fmt::format("mousemove --window {} {} {} sleep 0.1 click 1", window, x, y));
+    };
+    const auto eventually = [](const std::function<void()>& act, const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 100 && !done(); ++attempt) {
+            act();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        return done();
+    };
+    const auto chooseRussian = [&] {
+        click(60, 515);
+        click(105, 150);
+    };
+    EXPECT_TRUE(eventually(chooseRussian, [&] { return engine::readSave(save).contains("rus"); }));
+
+    // Only the back key leaves the settings here, and only then is there a storage to buy a booster in.
+    const auto buyBooster = [&] {
+        xdotool("windowfocus " + window + " key Escape sleep 0.2");
+        click(60, 80);
+        click(50, 245);
+        click(220, 390);
+    };
+    EXPECT_TRUE(eventually(buyBooster, [&] { return engine::readSave(save).contains("bonus1"); }));
+
+    const auto play = [&] {
+        xdotool("key Escape sleep 0.2");
+        click(240, 515);
+    };
+    EXPECT_TRUE(eventually(play, [&] { return xdotool("getwindowgeometry " + window).find("540x304") != std::string::npos; }));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0);
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "support/program.h"
+
+#include <array>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+
+std::filesystem::path program(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+std::string shellWord(const std::filesystem::path& path) {
+    std::string word = "'";
+    for (const char letter : path.string())
+        word += letter == '\'' ? std::string("'\\''") : std::string(1, letter);
+    return word + '\'';
+}
+
+Process::Process(const std::string& command) {
+    std::array<int, 2> in{};
+    std::array<int, 2> out{};
+    if (pipe2(in.data(), O_CLOEXEC) != 0 || pipe2(out.data(), O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::string line = "exec " + command;
+    pid_ = fork();
+    if (pid_ == 0) {
+        dup2(in[0], STDIN_FILENO);
+        dup2(out[1], STDOUT_FILENO);
+        dup2(out[1], STDERR_FILENO);
+        execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    input_ = in[1];
+    output_ = fdopen(out[0], "r");
+}
+
+Process::~Process() {
+    if (pid_ > 0) {
+        signal(SIGTERM);
+        wait();
+    }
+    if (input_ >= 0)
+        close(input_);
+    std::fclose(output_);
+}
+
+void Process::write(const std::string& text) const {
+    dprintf(input_, "%s", text.c_str());
+}
+
+std::string Process::readLine() {
+    std::string line;
+    for (int letter; !line.ends_with('\n') && (letter = std::fgetc(output_)) != EOF;)
+        line += static_cast<char>(letter);
+    return line;
+}
+
+std::string Process::readAll() {
+    close(std::exchange(input_, -1));
+    std::string all;
+    for (std::string line; !(line = readLine()).empty();)
+        all += line;
+    return all;
+}
+
+void Process::signal(int number) const {
+    kill(pid_, number);
+}
+
+int Process::wait() {
+    int status = 0;
+    waitpid(std::exchange(pid_, 0), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
