@@ -1,12 +1,29 @@
 #include "scenes/game.h"
 
-#include "engine/engine.h"
+#include "profile/bilingual.h"
 #include "scenes/garage/garage_scene.h"
 #include "scenes/race/race_scene.h"
 #include "scenes/shooter/shooter_scenes.h"
 #include "scenes/shooter/shooting_range.h"
 
 namespace scenes {
+
+namespace {
+
+std::string describe(engine::SaveTrouble trouble) {
+    constexpr Bilingual restored{
+        "Сохранение повреждено. Игра продолжена с резервной копии, а поврежденный файл отложен.",
+        "Your save was damaged. The game goes on from its backup, and the damaged file is kept."};
+    constexpr Bilingual afresh{
+        "Сохранение повреждено, резервной копии нет. Игра начата заново, а поврежденный файл отложен.",
+        "Your save was damaged and had no backup. The game starts afresh, and the damaged file is kept."};
+    constexpr Bilingual unwritten{"Не удалось сохранить игру. Проверьте место на диске: игра попробует еще раз.",
+                                  "The game could not be saved. Check your disk space: it will keep trying."};
+    using enum engine::SaveTrouble;
+    return (trouble == Restored ? restored : trouble == StartedAfresh ? afresh : unwritten).text();
+}
+
+} // namespace
 
 engine::Game game() {
     return {.scenes =
@@ -20,7 +37,8 @@ engine::Game game() {
                     {"Outskirts", buildOutskirts},
                     {"Polygon", buildShootingRange},
                 },
-            .advertCard = "advert/card"};
+            .advertCard = "advert/card",
+            .describe = describe};
 }
 
 } // namespace scenes

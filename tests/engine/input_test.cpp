@@ -17,7 +17,8 @@ protected:
         };
     }
     /// A finger that lands, and lifts somewhere after `meanwhile`.
-    void drag(Vec2 from, Vec2 to, const std::function<void()>& meanwhile = [] {}) {
+    void drag(
+        Vec2 from, Vec2 to, const std::function<void()>& meanwhile = [] {}) {
         game->controls().fingerDown(1, from);
         game->frames(2);
         meanwhile();
@@ -76,8 +77,10 @@ TEST(Screen, ThePictureKeepsWithinItsShapes) {
         Vec2 window;
         bool locked;
         Vec2 picture;
-    } cases[] = {{{540, 1200}, false, {540, 1200}}, {{540, 1500}, false, {540, 1200}},
-                 {{900, 960}, false, {540, 960}},   {{540, 1200}, true, {540, 960}}};
+    } cases[] = {{{540, 1200}, false, {540, 1200}},
+                 {{540, 1500}, false, {540, 1200}},
+                 {{900, 960}, false, {540, 960}},
+                 {{540, 1200}, true, {540, 960}}};
     for (const auto& c : cases) {
         Session game = Session::of([] {}, {.size = c.window});
         if (c.locked)

@@ -8,7 +8,9 @@ namespace {
 /// Appends "<name>.<callback> " to the log for every callback.
 Probe& logged(Object& object, std::string& log) {
     Probe& probe = object.add<Probe>();
-    const auto note = [&](const char* what) { return [&log, entry = object.name() + '.' + what + ' '] { log += entry; }; };
+    const auto note = [&](const char* what) {
+        return [&log, entry = object.name() + '.' + what + ' '] { log += entry; };
+    };
     probe.wake = note("wake");
     probe.enable = note("enable");
     probe.disable = note("disable");

@@ -71,7 +71,8 @@ TEST_F(Physics, AChildColliderReportsToItselfAndToItsBody) {
         listen(*object);
     game->wait(1);
 
-    for (const char* entry : {"pickup<blade ", "blade<pickup ", "car<pickup ", "blade<foe/foe ", "car<foe/foe ", "foe<car/blade "}) {
+    for (const char* entry :
+         {"pickup<blade ", "blade<pickup ", "car<pickup ", "blade<foe/foe ", "car<foe/foe ", "foe<car/blade "}) {
         ASSERT_NE(log.find(entry), std::string::npos) << entry << " in " << log;
         log.erase(log.find(entry), std::string_view(entry).size());
     }

@@ -15,7 +15,9 @@ namespace {
 class Save : public testing::Test {
 protected:
     Session launch(const SavedValues& values = {}) const {
-        const auto describe = [](SaveTrouble trouble) { return "trouble " + std::to_string(static_cast<int>(trouble)); };
+        const auto describe = [](SaveTrouble trouble) {
+            return "trouble " + std::to_string(static_cast<int>(trouble));
+        };
         return {Game{.scenes = {{"Empty", [] {}}}, .describe = describe}, values, {.save = file}};
     }
     static bool told(const Session& game, SaveTrouble trouble) {
@@ -64,7 +66,8 @@ TEST_F(Save, ADamagedFileIsKeptAsideAndTheBackupTakesOver) {
         Session game = launch();
         EXPECT_EQ(prefs::readInt("money"), 500);
         EXPECT_TRUE(told(game, SaveTrouble::Restored));
-        EXPECT_EQ(fs::file_size(file.string() + ".damaged" + (round > 1 ? '-' + std::to_string(round) : "")), damagedSize);
+        EXPECT_EQ(fs::file_size(file.string() + ".damaged" + (round > 1 ? '-' + std::to_string(round) : "")),
+                  damagedSize);
     }
 }
 

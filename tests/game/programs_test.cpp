@@ -54,8 +54,8 @@ TEST_F(Programs, AMissingAssetIsNamedAtTheLaunch) {
 
 TEST_F(Programs, TheDriverAnswersEveryLineAndBadOnesChangeNothing) {
     Process driver(command("playtest", save));
-    for (const char* bad : {"", "fly", "frames", "frames -1", "frames 2 3", "wait nan", "tap 2 0.5", "swipe round", "up 1",
-                            "key Nothing down", "clock noon", "network maybe", "shot /nowhere/a.png", "\xff"}) {
+    for (const char* bad : {"", "fly", "frames", "frames -1", "frames 2 3", "wait nan", "tap 2 0.5", "swipe round",
+                            "up 1", "key Nothing down", "clock noon", "network maybe", "shot /nowhere/a.png", "\xff"}) {
         driver.write(std::string(bad) + '\n');
         EXPECT_THAT(driver.readLine(), StartsWith(R"({"error":)")) << bad;
     }
@@ -118,7 +118,8 @@ TEST_F(Programs, TheWindowTakesRealClicksAndKeysAndTurns) {
         xdotool("key Escape sleep 0.2");
         click(240, 515);
     };
-    EXPECT_TRUE(eventually(play, [&] { return xdotool("getwindowgeometry " + window).find("540x304") != std::string::npos; }));
+    EXPECT_TRUE(
+        eventually(play, [&] { return xdotool("getwindowgeometry " + window).find("540x304") != std::string::npos; }));
     game.signal(SIGTERM);
     EXPECT_EQ(game.wait(), 0);
 }

@@ -20,9 +20,9 @@ struct LoadedProfile : Session {
 
 TEST(Progression, TheExperienceCurveHasNoJumps) {
     const LoadedProfile game;
-    const std::pair<int, int> levels[] = {{0, 0},        {199, 0},       {200, 1},       {2'000, 10},    {2'299, 10},
-                                          {2'300, 11},   {5'000, 20},    {5'500, 21},    {10'000, 30},   {30'000, 50},
-                                          {31'400, 51},  {100'000, 100}, {200'000, 150}, {350'000, 200}, {357'500, 201}};
+    const std::pair<int, int> levels[] = {{0, 0},       {199, 0},       {200, 1},       {2'000, 10},    {2'299, 10},
+                                          {2'300, 11},  {5'000, 20},    {5'500, 21},    {10'000, 30},   {30'000, 50},
+                                          {31'400, 51}, {100'000, 100}, {200'000, 150}, {350'000, 200}, {357'500, 201}};
     for (const auto& [experience, level] : levels)
         EXPECT_EQ(MainMenu::CarLvl(experience, 0), level) << experience;
     EXPECT_EQ(MainMenu::CarLvl(2'000, 3), 13);
@@ -30,8 +30,16 @@ TEST(Progression, TheExperienceCurveHasNoJumps) {
 }
 
 TEST(Progression, TheChosenCarsNumbersComeFromItsOwnKeys) {
-    const LoadedProfile game({{"car", 5}, {"krazexp", 2'300}, {"zizeEnhance", 5}, {"zizeStat2", 4}, {"zizeStat5", 3},
-                              {"ivexp", 700}, {"ivStat2", 1}, {"ZizeBlade", 2}, {"ZizeLaser", 1}, {"IvBK", 2}});
+    const LoadedProfile game({{"car", 5},
+                              {"krazexp", 2'300},
+                              {"zizeEnhance", 5},
+                              {"zizeStat2", 4},
+                              {"zizeStat5", 3},
+                              {"ivexp", 700},
+                              {"ivStat2", 1},
+                              {"ZizeBlade", 2},
+                              {"ZizeLaser", 1},
+                              {"IvBK", 2}});
     EXPECT_EQ(MainMenu::curLvl, 16);
     EXPECT_EQ(MainMenu::curLvlStat, 7);
     EXPECT_EQ(MainMenu::curStat[carStat::FireRate], 4);
@@ -48,7 +56,15 @@ TEST(Progression, EnhancementIsPricedUpToItsTwentiethLevel) {
     struct Case {
         int enhancement, type, amount;
     };
-    for (const Case c : {Case{0, 1, 5}, {4, 1, 30}, {5, 2, 3}, {9, 3, 2}, {16, 3, 30}, {19, 4, 5}, {20, 4, 0}, {-1, 4, 0}, {INT_MAX, 4, 0}}) {
+    for (const Case c : {Case{0, 1, 5},
+                         {4, 1, 30},
+                         {5, 2, 3},
+                         {9, 3, 2},
+                         {16, 3, 30},
+                         {19, 4, 5},
+                         {20, 4, 0},
+                         {-1, 4, 0},
+                         {INT_MAX, 4, 0}}) {
         const LoadedProfile game({{"ivEnhance", c.enhancement}});
         EXPECT_EQ(MainMenu::enchanceResType, c.type) << c.enhancement;
         EXPECT_EQ(MainMenu::enchanceResNum, c.amount) << c.enhancement;
@@ -56,8 +72,13 @@ TEST(Progression, EnhancementIsPricedUpToItsTwentiethLevel) {
 }
 
 TEST(Profile, SumsStopAtTheEndsOfTheRange) {
-    const LoadedProfile game({{"money", INT_MAX - 1}, {"battery", INT_MIN}, {"ivexp", INT_MAX}, {"hotexp", INT_MAX},
-                              {"ivStat1", INT_MAX}, {"ivStat2", INT_MAX}, {"tankKills", INT_MAX}});
+    const LoadedProfile game({{"money", INT_MAX - 1},
+                              {"battery", INT_MIN},
+                              {"ivexp", INT_MAX},
+                              {"hotexp", INT_MAX},
+                              {"ivStat1", INT_MAX},
+                              {"ivStat2", INT_MAX},
+                              {"tankKills", INT_MAX}});
     profile::addMoney(20);
     profile::addBatteries(-1);
     profile::raiseStored("tankKills");

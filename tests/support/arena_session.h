@@ -16,7 +16,8 @@ struct ArenaChoice {
 /// The real game, taken from the garage straight into an arena or a location, which has just been started.
 class ArenaSession : public Session {
 public:
-    explicit ArenaSession(ArenaChoice choice = {}, const engine::SavedValues& save = {}, playtest::Options options = {});
+    explicit ArenaSession(ArenaChoice choice = {}, const engine::SavedValues& save = {},
+                          playtest::Options options = {});
 
     engine::Object& hero() const { return *engine::findTagged("Player"); }
     /// Takes away every enemy and spawn point. The kill target stays as it was.

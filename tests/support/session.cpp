@@ -57,7 +57,8 @@ void Session::relaunch(const std::string& clock) {
 }
 
 bool Session::shows(std::string_view text) const {
-    return std::ranges::any_of(driver_->runtime().textsInView(), [&](const Text* shown) { return shown->text == text; });
+    return std::ranges::any_of(driver_->runtime().textsInView(),
+                               [&](const Text* shown) { return shown->text == text; });
 }
 
 bool Session::mentions(std::string_view words) const {

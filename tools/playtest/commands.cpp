@@ -108,7 +108,9 @@ constexpr auto actions = std::to_array<Action>({
     {"wait", "SECONDS", 1, false, [](Driver& d, const Words& w) { d.wait(w.seconds()); }},
     {"tap", "X Y", 2, false, [](Driver& d, const Words& w) { d.tap(w.point(0)); }},
     {"swipe", "left|right|up|down", 1, false,
-     [](Driver& d, const Words& w) { d.swipe(static_cast<Swipe>(w.choice(0, {"left", "right", "up", "down"}))); }},
+     [](Driver& d, const Words& w) {
+         d.swipe(static_cast<Swipe>(w.choice(0, {"left", "right", "up", "down"})));
+     }},
     {"down", "ID X Y", 3, false,
      [](Driver& d, const Words& w) { d.controls().fingerDown(fingerThatIs(false, d, w), w.point(1)); }},
     {"move", "ID X Y", 3, false,
@@ -117,7 +119,10 @@ constexpr auto actions = std::to_array<Action>({
     {"key", "NAME down|up", 2, true, setKey},
     {"clock", "2026-03-10T13:30", 1, false,
      [](Driver& d, const Words& w) { orBadCommand([&] { d.setClock(w.joined(1)); }); }},
-    {"network", "on|off", 1, false, [](Driver& d, const Words& w) { d.setNetwork(w.choice(0, {"off", "on"}) == 1); }},
+    {"network", "on|off", 1, false,
+     [](Driver& d, const Words& w) {
+         d.setNetwork(w.choice(0, {"off", "on"}) == 1);
+     }},
     {"autoplay", "SECONDS", 1, false, [](Driver& d, const Words& w) { autoplay(d, w.seconds()); }},
     {"shot", "FILE.png", 1, true,
      [](Driver& d, const Words& w) { orBadCommand([&] { d.runtime().screenshot(w.joined(w.size())); }); }},

@@ -25,7 +25,9 @@ std::int64_t parseClock(const std::string& text) {
         const std::tm given{field(6), field(5), field(4), field(3), field(2) - 1, field(1) - 1900};
         std::tm normal = given;
         const std::time_t seconds = timegm(&normal);
-        const auto fields = [](const std::tm& t) { return std::tie(t.tm_sec, t.tm_min, t.tm_hour, t.tm_mday, t.tm_mon); };
+        const auto fields = [](const std::tm& t) {
+            return std::tie(t.tm_sec, t.tm_min, t.tm_hour, t.tm_mday, t.tm_mon);
+        };
         if (fields(normal) == fields(given))
             return seconds;
     }

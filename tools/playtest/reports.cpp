@@ -58,7 +58,8 @@ Json texts(Driver& driver) {
     Json list = Json::array();
     for (const Text* text : driver.runtime().textsInView()) {
         const Rect box = text->drawnBox().value_or(Rect{});
-        list.push_back({{"text", text->text}, {"x", tidy(box.x)}, {"y", tidy(box.y)}, {"w", tidy(box.w)}, {"h", tidy(box.h)}});
+        list.push_back(
+            {{"text", text->text}, {"x", tidy(box.x)}, {"y", tidy(box.y)}, {"w", tidy(box.w)}, {"h", tidy(box.h)}});
     }
     return list;
 }

@@ -94,7 +94,8 @@ void Particles::onLateFrame() {
 void Particles::draw(Canvas& canvas) const {
     if (!canvas.select(style.picture, style.blend) || particles_.empty())
         return;
-    const Affine space = style.attached ? Affine::from(object().drawnTransform().origin, object().angle(), {1, 1}) : Affine{};
+    const Affine space =
+        style.attached ? Affine::from(object().drawnTransform().origin, object().angle(), {1, 1}) : Affine{};
     const Affine toPixels = canvas.view() * space;
     const Vec2 wind = space.inverse().vector(style.wind);
     const Vec2 half = Vec2{1, style.picture.pixels().y / style.picture.pixels().x} / 2;

@@ -125,7 +125,9 @@ std::optional<Rect> Text::drawnBox() const {
     const Layout& layout = layOut(placed);
     std::optional<Bounds> all;
     layout.eachLine(align, verticalAlign, [&](const std::string&, Bounds box) {
-        all = !all ? box : Bounds{{std::min(all->min.x, box.min.x), box.min.y}, {std::max(all->max.x, box.max.x), all->max.y}};
+        all = !all
+                  ? box
+                  : Bounds{{std::min(all->min.x, box.min.x), box.min.y}, {std::max(all->max.x, box.max.x), all->max.y}};
     });
     if (!all)
         return std::nullopt;

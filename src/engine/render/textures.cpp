@@ -65,7 +65,8 @@ void Textures::holdOnly(std::vector<Picture> pictures) {
     for (const Picture picture : pictures)
         results.push_back(jobs.emplace_back([picture] { return decode(picture); }).get_future());
     std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> workers(std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1u), jobs.size()));
+    std::vector<std::jthread> workers(
+        std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1u), jobs.size()));
     for (std::jthread& worker : workers)
         worker = std::jthread([&] {
             for (std::size_t job = next++; job < jobs.size(); job = next++)

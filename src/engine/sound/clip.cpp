@@ -54,7 +54,8 @@ float Clip::seconds() const {
     if (!seconds && streamed())
         seconds = static_cast<float>(OggFile(file()).seconds());
     if (!seconds)
-        seconds = static_cast<float>(static_cast<double>(std::filesystem::file_size(file()) - waveHeaderBytes) / waveBytesPerSecond);
+        seconds = static_cast<float>(static_cast<double>(std::filesystem::file_size(file()) - waveHeaderBytes) /
+                                     waveBytesPerSecond);
     return *seconds;
 }
 

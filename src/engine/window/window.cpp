@@ -53,8 +53,9 @@ Window::Window(Runtime& game, const WindowOptions& options) : game_(game), orien
     const SDL_Point size = windowSize(orientation_, 9.f / 16, longestSide, 0);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                          (options.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
-    window_ = own(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
-                  "open a window");
+    window_ = own(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
+        "open a window");
     target_ = own(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window");
     renderer_ = std::make_unique<Renderer>(*target_);
     SDL_SetWindowMinimumSize(window_.get(), smallestSide, smallestSide);
@@ -78,7 +79,9 @@ void Window::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (event.key.repeat == 0)
-            controls.setKey(event.key.keysym.scancode == SDL_SCANCODE_AC_BACK ? Key::Back : static_cast<Key>(event.key.keysym.scancode),
+            controls.setKey(event.key.keysym.scancode == SDL_SCANCODE_AC_BACK
+                                ? Key::Back
+                                : static_cast<Key>(event.key.keysym.scancode),
                             event.type == SDL_KEYDOWN);
         break;
     case SDL_MOUSEMOTION:
@@ -172,7 +175,8 @@ Vec2 Window::pointerAt(int x, int y) const {
     int width = 1;
     int height = 1;
     SDL_GetWindowSize(window_.get(), &width, &height);
-    return onPicture({static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height)});
+    return onPicture(
+        {static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height)});
 }
 
 void Window::draw() {

@@ -166,7 +166,8 @@ Template enemy(EnemyKind kind) {
     const EnemyRow* row = rowOf(kind);
     if (!row)
         return boss(kind);
-    return {row->name, [row](Object& vehicle) { build(vehicle, *row); }, isRam(*row) ? bound::headOn : bound::upTheRoad};
+    return {row->name, [row](Object& vehicle) { build(vehicle, *row); },
+            isRam(*row) ? bound::headOn : bound::upTheRoad};
 }
 
 void preloadEnemy(EnemyKind kind) {

@@ -60,7 +60,7 @@ void buildGarage() {
 
     const auto cell = [&](std::string_view name, float poz, float lev) { return roomCell(room, name, poz, lev); };
     addLevelChoiceScreens(cell("level sets", grid::levelSets, grid::ground), cell("levels", grid::levels, grid::ground),
-                    cell("tasks", grid::levelSets, grid::upper));
+                          cell("tasks", grid::levelSets, grid::upper));
     addMainScreen(cell("main screen", grid::home, grid::ground));
     addSettingsScreen(cell("settings", grid::settings, grid::ground));
     addAboutScreen(cell("about", grid::home, grid::upper));

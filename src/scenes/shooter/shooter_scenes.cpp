@@ -31,7 +31,11 @@ Object& addParkedCar() {
     constexpr float scale = 1.45f;
     Object& car = create("Parked car").setOrder(order::props + 10);
     if (const CarGeometry* geometry = carGeometry(CarSelect::carnumber)) {
-        buildCarModel(*geometry, CarPose::Parked).root.setParent(&car).setOrder(0).setLocalAngle(-90).setLocalScale(scale);
+        buildCarModel(*geometry, CarPose::Parked)
+            .root.setParent(&car)
+            .setOrder(0)
+            .setLocalAngle(-90)
+            .setLocalScale(scale);
         makeSolid(car, Shape::bevelledBox(Vec2{geometry->hull.y, geometry->hull.x} * scale, 0.12f));
     }
     return car.setLocalPosition(carSpot).setLocalAngle(6);

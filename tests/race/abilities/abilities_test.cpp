@@ -108,20 +108,13 @@ TEST(Abilities, EachThrowsItsOwnPieces) {
         int fewest, most;
         bool slowMotion;
     } cases[] = {
-        {{{"car", 1}}, 1, "Spike", 0, 0, false},
-        {{{"car", 1}, {"IvPaint", 7}}, 1, "Spike", 31, 31, false},
-        {{{"car", 1}}, 2, "Spike", 43, 43, false},
-        {{{"car", 2}}, 1, "Fire", 120, 200, true},
-        {{{"car", 2}}, 2, "Ballon", 1, 1, false},
-        {{{"car", 3}}, 1, "Rocket", 6, 6, true},
-        {{{"car", 3}}, 2, "Mine", 8, 8, false},
-        {{{"car", 3}, {"ArmPaint", 6}}, 2, "Mine", 15, 15, false},
-        {{{"car", 5}}, 1, "Shell", 1, 1, true},
-        {{{"car", 5}}, 2, "Rocket Zize", 10, 16, true},
-        {{{"car", 7}}, 1, "Rocket", 20, 20, false},
-        {{{"car", 7}}, 2, "Fire", 140, 230, false},
-        {{{"car", 8}}, 1, "Fire", 50, 100, true},
-        {{{"car", 14}}, 2, "Fire", 250, 450, false},
+        {{{"car", 1}}, 1, "Spike", 0, 0, false},    {{{"car", 1}, {"IvPaint", 7}}, 1, "Spike", 31, 31, false},
+        {{{"car", 1}}, 2, "Spike", 43, 43, false},  {{{"car", 2}}, 1, "Fire", 120, 200, true},
+        {{{"car", 2}}, 2, "Ballon", 1, 1, false},   {{{"car", 3}}, 1, "Rocket", 6, 6, true},
+        {{{"car", 3}}, 2, "Mine", 8, 8, false},     {{{"car", 3}, {"ArmPaint", 6}}, 2, "Mine", 15, 15, false},
+        {{{"car", 5}}, 1, "Shell", 1, 1, true},     {{{"car", 5}}, 2, "Rocket Zize", 10, 16, true},
+        {{{"car", 7}}, 1, "Rocket", 20, 20, false}, {{{"car", 7}}, 2, "Fire", 140, 230, false},
+        {{{"car", 8}}, 1, "Fire", 50, 100, true},   {{{"car", 14}}, 2, "Fire", 250, 450, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(describe(c.save) + std::to_string(c.ability));

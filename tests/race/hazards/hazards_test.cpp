@@ -100,8 +100,8 @@ TEST(Barrel, TakesHitsByTheNameOfTheShot) {
         float damage;
         bool fliesOn;
     } cases[] = {
-        {"Bullet", 1, false}, {"Bullet Gold", 4, false}, {"Bullet Heavy", 4, false},
-        {"Rocket", 5, false}, {"AntiBarrel", 5, false},  {"Shell", 4, true},
+        {"Bullet", 1, false},  {"Bullet Gold", 4, false},    {"Bullet Heavy", 4, false},
+        {"Rocket", 5, false},  {"AntiBarrel", 5, false},     {"Shell", 4, true},
         {"Fire", 0.7f, false}, {"Dragon Fire", 3.7f, false}, {"EnemyBull", 0, true},
     };
     for (const float bonus : {0.f, 1.f}) {

@@ -67,7 +67,9 @@ int bestSlot(bool pressed) {
 }
 
 bool wanted(const Object& item) {
-    const auto low = [](int slot) { return PlayerShooting::slot(slot).curAmmo < PlayerShooting::slot(slot).Ammo * 0.6; };
+    const auto low = [](int slot) {
+        return PlayerShooting::slot(slot).curAmmo < PlayerShooting::slot(slot).Ammo * 0.6;
+    };
     if (item.nameHas("HP"))
         return Player::curHP + Player::healHP < 0.8f * Player::HP;
     if (item.nameHas("Ammo"))
@@ -101,7 +103,8 @@ void ShooterPlayer::noticeItems() {
 std::optional<Vec2> ShooterPlayer::wayToItem(float within) const {
     std::optional<Vec2> way;
     for (const Ref<Object>& item : seenItems_) {
-        const auto route = wanted(*item) ? grid_.routeTo(item->position(), item->hasTag(tags::Box) ? 0.5f : 0.15f) : std::nullopt;
+        const auto route =
+            wanted(*item) ? grid_.routeTo(item->position(), item->hasTag(tags::Box) ? 0.5f : 0.15f) : std::nullopt;
         if (route && route->length < within) {
             within = route->length;
             way = route->next;

@@ -36,7 +36,8 @@ int WalkGrid::cellAt(Vec2 point) const {
 }
 
 Vec2 WalkGrid::centreOf(int cell) const {
-    return origin_ + Vec2{static_cast<float>(cell % columns_) + 0.5f, static_cast<float>(cell / columns_) + 0.5f} * cellSize;
+    return origin_ +
+           Vec2{static_cast<float>(cell % columns_) + 0.5f, static_cast<float>(cell / columns_) + 0.5f} * cellSize;
 }
 
 bool WalkGrid::free(Vec2 point) const {

@@ -24,7 +24,8 @@ void addLevelChoiceScreens(const Layout& sets, const Layout& levels, const Layou
     LevelInfo::SetView setView;
     LevelInfo::LevelView levelView;
     LevelInfo::TaskView taskView;
-    taskView.TextAllStars = {addHeading(sets, {"Наборы уровней", "Level sets"}), addHeading(tasks, {"Задания", "Tasks"})};
+    taskView.TextAllStars = {addHeading(sets, {"Наборы уровней", "Level sets"}),
+                             addHeading(tasks, {"Задания", "Tasks"})};
     addSetsScreen(sets, setView);
     addLevelsScreen(levels, setView, levelView);
     addTasksScreen(tasks, taskView);

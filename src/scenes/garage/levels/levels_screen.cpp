@@ -28,7 +28,7 @@ void addHeading(const Layout& cell, SetView& sets, LevelView& view) {
     cell.plate(screenHeading);
     view.TextLevName = cell.text("", screenHeading.part({0.06f, 0.1f, 0.58f, 0.46f}),
                                  {.size = 32, .color = palette::hazard, .align = Align::Left, .shadow = true});
-    for (float x = 0.06f; Ref<Object>& skull : view.Skull) {
+    for (float x = 0.06f; Ref<Object> & skull : view.Skull) {
         const Rect place = screenHeading.part({x, 0.56f, 0.055f, 0.31f});
         cell.icon("ui/icons/skull", place, colors::black.withAlpha(0.4f));
         skull = cell.icon("ui/icons/skull", place).object();
@@ -62,7 +62,7 @@ void addTiles(const Layout& cell, SetView& sets, LevelView& view) {
         tile.completedLev = cell.icon("ui/icons/tick", face.part({0.68f, 0.02f, 0.3f, 0.38f})).object();
         tile.AslotLev = cell.plate(garage_zones::levelTile(i), Plate::Frame, palette::hazard).object();
     }
-    for (int tile = 0; Ref<Object>& row : view.numSlots) {
+    for (int tile = 0; Ref<Object> & row : view.numSlots) {
         const Layout numbers = cell.group("numSlots");
         for (int column = 0; column < 4; ++column, ++tile) {
             const Rect tab = levelTileFace(cell, tile).part({0.02f, 0.03f, 0.29f, 0.3f});
@@ -72,7 +72,8 @@ void addTiles(const Layout& cell, SetView& sets, LevelView& view) {
         row = numbers.object();
     }
     const auto addTimer = [&](int level, Ref<Text>& timer) {
-        addBacking(cell, levelTileFace(cell, level - 1).part({0.1f, 0.69f, 0.8f, 0.29f}), timer, wholeScreen, {.size = 19});
+        addBacking(cell, levelTileFace(cell, level - 1).part({0.1f, 0.69f, 0.8f, 0.29f}), timer, wholeScreen,
+                   {.size = 19});
     };
     addTimer(eventLevel::Airdrop, sets.TextTimer1);
     addTimer(eventLevel::Hunt, sets.TextTimer2);
@@ -106,7 +107,8 @@ void addConditions(const Layout& cell, LevelView& view) {
 
 void addRecord(const Layout& cell, LevelView& view) {
     constexpr Rect chip = details.part({0.03f, 0.58f, 0.5f, 0.18f});
-    const Layout art = addBacking(cell, chip, view.TextRecord, {0.6f, 0, 0.36f, 1}, {.size = 28, .color = palette::hazard});
+    const Layout art =
+        addBacking(cell, chip, view.TextRecord, {0.6f, 0, 0.36f, 1}, {.size = 28, .color = palette::hazard});
     art.icon("ui/icons/trophy", chip.part({0.03f, 0.12f, 0.16f, 0.76f}));
     art.label({"Рекорд", "Record"}, chip.part({0.22f, 0, 0.38f, 1}), {.align = Align::Left});
 }
@@ -128,7 +130,8 @@ void addCarBadge(const Layout& cell, LevelView& view) {
     constexpr Rect badge = details.part({0.62f, 0.34f, 0.35f, 0.42f});
     const Layout frame = cell.group("LimitCar");
     frame.plate(badge, Plate::Chosen);
-    frame.label({"Едем на этой", "You drive this"}, badge.part({0.07f, 0.07f, 0.86f, 0.24f}), {.size = 18, .color = palette::hazard});
+    frame.label({"Едем на этой", "You drive this"}, badge.part({0.07f, 0.07f, 0.86f, 0.24f}),
+                {.size = 18, .color = palette::hazard});
     view.LimitCar = frame.object();
 
     using namespace carNumber;
@@ -151,7 +154,8 @@ void addFuelNotes(const Layout& cell) {
     const Layout refill = cell.group("RefillGasoline");
     refill.plate(note, Plate::Flat, Color::hex(0xa5281e));
     Text& text = refill.text("", note.part({0.04f, 0, 0.6f, 1}), {.align = Align::Left, .shadow = true});
-    refill.label({"(на складе)", "(in Storage)"}, note.part({0.65f, 0, 0.31f, 1}), {.size = 18, .align = Align::Right, .bold = false});
+    refill.label({"(на складе)", "(in Storage)"}, note.part({0.65f, 0, 0.31f, 1}),
+                 {.size = 18, .align = Align::Right, .bold = false});
     cell.object().add<LevelTiles>(refill.object().hide(), text);
 }
 

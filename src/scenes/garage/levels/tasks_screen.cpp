@@ -15,7 +15,7 @@ TaskView::Line addLine(const Layout& cell, Rect row, Picture icon) {
     cell.plate(row.part(bar), Plate::Well);
     line.line = cell.bar("line", cell.inset(row.part(bar), 3), Color::hex(0x5b9a28), TaskView::fullBar).object();
     line.TextProgress = cell.text("", row.part(bar), {.size = 17, .shadow = true});
-    for (float x = 0.68f; Ref<Sprite>& star : line.s) {
+    for (float x = 0.68f; Ref<Sprite> & star : line.s) {
         star = cell.icon("ui/icons/star", row.part({x, 0.5f, 0.056f, 0.36f}));
         x += 0.057f;
     }
