@@ -47,7 +47,7 @@ TEST_F(Programs, WhatCannotWorkIsSaidInOneLine) {
 
 TEST_F(Programs, AMissingAssetIsNamedAtTheLaunch) {
     fs::copy(program("scrapway"), folder.file("scrapway"));
-    fs::copy(program("assets"), folder.file("assets"), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::copy(program("assets"), folder.file("assets"), fs::copy_options::recursive);
     fs::remove(folder.file("assets/fonts/Play-Bold.ttf"));
     expectRefusal(shellWord(folder.file("scrapway")) + " --save " + shellWord(save), "Play-Bold.ttf");
 }
