@@ -67,10 +67,11 @@ void addAbility(const Layout& hud, const std::string& number, Rect zone, const s
         sprite.object().setLocalScale({0, full.y});
     };
 
-    hud.picture("race/hud/ability_plate", centredIn(zone, {88, 84}));
-    shutter("Sposobnost_" + number, palette::hazard.withAlpha(0.75f));
+    // A barrel must still show through it.
+    hud.picture("race/hud/ability_plate", centredIn(zone, {88, 84}), colors::white.withAlpha(0.55f));
+    shutter("Sposobnost_" + number, palette::hazard.withAlpha(0.6f));
     hud.icon("race/abilities/" + icon, centredIn(zone, {62, 62}));
-    shutter("otkat" + number, Color::hex(0x08090a, 0.72f));
+    shutter("otkat" + number, Color::hex(0x08090a, 0.6f));
     Object& ready = hud.place("ready" + number, zone);
     ready.add<Sprite>("race/hud/ready", hud.size(centredIn(zone, {104, 100})));
     ready.add<Pulsing>(0.9f, 0.55f, 1.f);
@@ -81,16 +82,18 @@ void addAbility(const Layout& hud, const std::string& number, Rect zone, const s
 Object& addTouchPads(const Layout& hud, int layout) {
     const CarControls zones(layout);
     const Layout pads = hud.group("buttons" + std::to_string(layout));
-    addPad(pads, zones.left(), "race/hud/steer", 76, 0.6f);
-    addPad(pads, zones.right(), "race/hud/steer", 76, 0.6f).setLocalAngle(180);
-    // The car spends most of the race under these two.
-    addPad(pads, zones.brake(), "race/hud/brake", 56, 0.42f);
-    addPad(pads, zones.throttle(), "race/hud/throttle", 52, 0.26f);
+    // They lie under the traffic, so they never hide the car or what is about to hit it.
+    pads.object().setOrder(order::actors - 20 - order::hud);
+    addPad(pads, zones.left(), "race/hud/steer", 76, 0.75f);
+    addPad(pads, zones.right(), "race/hud/steer", 76, 0.75f).setLocalAngle(180);
+    addPad(pads, zones.brake(), "race/hud/brake", 56, 0.5f);
+    addPad(pads, zones.throttle(), "race/hud/throttle", 52, 0.4f);
     return pads.object();
 }
 
 void addAbilityButtons(const Layout& hud, int car) {
-    const CarControls zones(MainMenu::buttons);
+    // The narrow layout's zones lie inside the wide one's, and out there the buttons cover the least road.
+    constexpr CarControls zones(2);
     const AbilityIcons& icons = *std::ranges::find(abilityIcons, car, &AbilityIcons::car);
     addAbility(hud, "1", zones.ability1(), icons.first);
     addAbility(hud, "2", zones.ability2(), icons.second);

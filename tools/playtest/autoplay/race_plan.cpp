@@ -16,17 +16,21 @@ constexpr float carDrag = 30;
 /// How fast steering force builds up and dies away, per second.
 constexpr float buildUp = 150;
 constexpr float dieAway = 130;
+/// Seconds by which the body trails the forces on it.
+constexpr float lag = 0.045f;
 
 constexpr float tick = 0.04f;
-constexpr int ticksAhead = 32;
+constexpr int ticksAhead = 40;
 /// A pedal is imagined held for only this long.
 constexpr int pedalTicks = 10;
 constexpr int lanesEachSide = 8;
 
 /// Far enough back to see things coming, with room left to brake.
-constexpr float favouritePlace = -2.3f;
+constexpr float favouritePlace = -2.5f;
 /// A miss by less than this still counts for part of a hit.
-constexpr float safetyMargin = 0.2f;
+constexpr float safetyMargin = 0.28f;
+/// About how fast a barrel or a rocket comes down the screen.
+constexpr float closingSpeed = 6;
 /// The worth, in hit points, of a second with the gun on an ordinary target.
 constexpr float aimWorth = 3;
 
@@ -43,7 +47,8 @@ float gapBetween(const Handling& car, const Sighting& thing, float seconds) {
 float shareAt(float gap, const Sighting& thing) {
     if (thing.harm < 0)
         return gap < -0.08f ? 1 : 0.5f * clamp01(1 - gap / 2.5f);
-    return gap <= 0 ? 1 : 0.5f * clamp01(1 - gap / safetyMargin);
+    // A glancing blow counts for less than a square one, so there is always a better way to steer.
+    return gap <= 0 ? 1 - gap : 0.5f * clamp01(1 - gap / safetyMargin);
 }
 
 float aimAt(const Handling& car, const Sighting& thing, float seconds) {
@@ -53,10 +58,21 @@ float aimAt(const Handling& car, const Sighting& thing, float seconds) {
     return thing.quarry * clamp01(1 - std::abs(place.y - car.position.y) / (thing.halfSize.y + 0.25f));
 }
 
+/// Whatever a vehicle drops or fires comes straight back, and close behind it there is no time to dodge.
+float tailgating(const Handling& car, const Sighting& thing, float seconds) {
+    const Vec2 way = thing.positionIn(seconds) - car.position;
+    const float overlap = car.halfSize.y + thing.halfSize.y + 0.1f - std::abs(way.y);
+    if (way.x < 0 || overlap < 0)
+        return 0;
+    const float dodgeSeconds = 0.25f + overlap / (car.instantSpeed + car.mostBuiltUp);
+    return thing.wake * clamp01(1 - (way.x - car.halfSize.x - thing.halfSize.x) / (closingSpeed * dodgeSeconds));
+}
+
 /// In hit points.
 float costOf(Manoeuvre plan, Handling car, std::span<const Sighting> road, float widestLane) {
     std::vector<float> shares(road.size());
-    float cost = 0;
+    // A pedal is pressed only for a reason.
+    float cost = plan.pedal ? 0.25f : 0;
     for (int n = 1; n <= ticksAhead; ++n) {
         const float seconds = static_cast<float>(n) * tick;
         // What is further off is less certain, and there is time to think again.
@@ -67,6 +83,7 @@ float costOf(Manoeuvre plan, Handling car, std::span<const Sighting> road, float
         for (std::size_t i = 0; i < road.size(); ++i) {
             shares[i] = std::max(shares[i], certainty * shareAt(gapBetween(car, road[i], seconds), road[i]));
             aim = std::max(aim, aimAt(car, road[i], seconds));
+            cost += certainty * tailgating(car, road[i], seconds) * tick;
         }
         if (CarShoot::currentBK > 0)
             cost -= aimWorth * aim * tick;
@@ -80,31 +97,30 @@ float costOf(Manoeuvre plan, Handling car, std::span<const Sighting> road, float
 
 } // namespace
 
-Handling Handling::ofPlayersCar() {
+void Handling::feelPlayersCar() {
     const Object& object = requireNamed("Car");
     const Car& car = object.get<Car>();
     const Body& body = object.get<Body>();
-    const float speedPerForce = MainMenu::bon6 * Car::SuperControl / (carDrag * body.mass());
-    const float instantSpeed = static_cast<float>(Car::Control) * speedPerForce;
-    return {.position = object.position() - requireNamed("Main Camera").position(),
-            .halfSize = object.get<Collider>().bounds().size() / 2,
-            .sidewaysSpeed = body.velocity().y,
-            .instantSpeed = instantSpeed,
-            .topSpeed = instantSpeed + car.Inerc * speedPerForce,
-            .speedPerForce = speedPerForce,
-            .throttleSpeed = static_cast<float>(car.Speed) * speedPerForce};
+    position = object.position() - requireNamed("Main Camera").position();
+    halfSize = object.get<Collider>().bounds().size() / 2;
+    speedPerForce = MainMenu::bon6 * Car::SuperControl / (carDrag * body.mass());
+    instantSpeed = static_cast<float>(Car::Control) * speedPerForce;
+    mostBuiltUp = car.Inerc * speedPerForce;
+    throttleSpeed = static_cast<float>(car.Speed) * speedPerForce;
+    sidewaysSpeed = body.velocity().y;
 }
 
 int Handling::steeringFor(float lane) const {
-    const float builtUp = std::min(std::abs(sidewaysSpeed), topSpeed - instantSpeed);
-    const float slide = std::copysign(builtUp * builtUp / (2 * dieAway * speedPerForce), sidewaysSpeed);
-    const float miss = lane - (position.y + slide + sidewaysSpeed * 0.05f);
-    return miss > 0.06f ? 1 : miss < -0.06f ? -1 : 0;
+    const float slide = builtUp * std::abs(builtUp) / (2 * dieAway * speedPerForce);
+    const float miss = lane - (position.y + slide + sidewaysSpeed * lag);
+    return miss > 0.05f ? 1 : miss < -0.05f ? -1 : 0;
 }
 
 void Handling::drive(int steering, int pedal, float seconds) {
+    const float side = static_cast<float>(steering);
     const float change = (steering ? buildUp : dieAway) * speedPerForce * seconds;
-    sidewaysSpeed += std::clamp(static_cast<float>(steering) * topSpeed - sidewaysSpeed, -change, change);
+    builtUp += std::clamp(side * mostBuiltUp - builtUp, -change, change);
+    sidewaysSpeed = blend(sidewaysSpeed, side * instantSpeed + builtUp, seconds / (seconds + lag));
     position.y += sidewaysSpeed * seconds;
 
     const float forward = pedal > 0 ? throttleSpeed : pedal < 0 ? -1.6f * throttleSpeed : 0;

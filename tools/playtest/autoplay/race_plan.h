@@ -10,15 +10,17 @@ namespace playtest {
 struct Handling {
     engine::Vec2 position;
     engine::Vec2 halfSize;
-    float sidewaysSpeed = 0;
     /// Sideways speed comes in two parts: one at the touch of a pad, and one that builds up and dies away.
     float instantSpeed = 0;
-    float topSpeed = 0;
+    float builtUp = 0;
+    float mostBuiltUp = 0;
     /// The speed that one unit of force gives.
     float speedPerForce = 0;
     float throttleSpeed = 0;
+    float sidewaysSpeed = 0;
 
-    static Handling ofPlayersCar();
+    /// Takes in the player's car as it is now. What has built up cannot be seen, so it is remembered from `drive`.
+    void feelPlayersCar();
 
     /// The pad to hold in order to come to rest in a lane: 1 for left, -1 for right, or 0.
     int steeringFor(float lane) const;

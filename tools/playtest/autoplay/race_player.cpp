@@ -3,7 +3,6 @@
 #include "engine/core/time.h"
 #include "profile/cars/cars.h"
 #include "profile/main_menu.h"
-#include "race/car/car_controls.h"
 
 #include <algorithm>
 
@@ -62,24 +61,29 @@ std::optional<Rect> padFor(int direction, Rect positive, Rect negative) {
 } // namespace
 
 void RacePlayer::play(Driver& driver) {
-    const Handling car = Handling::ofPlayersCar();
+    car_.feelPlayersCar();
     if (time::game() >= nextLook_) {
         nextLook_ = time::game() + glance;
         road_ = lookAtRoad(driver.runtime());
-        manoeuvre_ = chooseManoeuvre(car, road_, manoeuvre_);
+        manoeuvre_ = chooseManoeuvre(car_, road_, manoeuvre_);
     }
 
     Controls& hands = driver.controls();
     const CarControls pads(MainMenu::buttons);
-    hold(hands, Steering, padFor(car.steeringFor(manoeuvre_.lane), pads.left(), pads.right()));
+    const int steering = car_.steeringFor(manoeuvre_.lane);
+    hold(hands, Steering, padFor(steering, pads.left(), pads.right()));
     hold(hands, Pedal, padFor(manoeuvre_.pedal, pads.throttle(), pads.brake()));
+    useAbilities(hands, pads);
+    car_.drive(steering, manoeuvre_.pedal, time::frame());
+}
 
+void RacePlayer::useAbilities(Controls& hands, const CarControls& pads) const {
     const auto style = std::ranges::find(tactics, CarSelect::carnumber, &Tactics::car);
     if (style == tactics.end())
         return;
     const auto useAbility = [&](Finger finger, const char* readySign, Bounds reach, Rect pad) {
         const bool worthIt = findNamed(readySign) && std::ranges::any_of(road_, [&](const Sighting& thing) {
-                                 return thing.quarry > 0 && reach.contains(thing.position - car.position);
+                                 return thing.quarry > 0 && reach.contains(thing.position - car_.position);
                              });
         hold(hands, finger, worthIt ? std::optional(pad) : std::nullopt);
     };

@@ -2,6 +2,7 @@
 
 #include "playtest/autoplay/autoplay.h"
 #include "playtest/autoplay/race_plan.h"
+#include "race/car/car_controls.h"
 
 namespace playtest {
 
@@ -11,6 +12,9 @@ public:
     void play(Driver& driver) override;
 
 private:
+    void useAbilities(engine::Controls& hands, const CarControls& pads) const;
+
+    Handling car_;
     std::vector<Sighting> road_;
     Manoeuvre manoeuvre_;
     double nextLook_ = 0;

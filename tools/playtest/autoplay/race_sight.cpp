@@ -17,6 +17,8 @@ namespace {
 /// The screen ends 3.5 either side of the camera.
 constexpr float sightAhead = 5;
 constexpr float sightBehind = -4.2f;
+/// The share of its speed that a rolling barrel loses in a second.
+constexpr float rollingDrag = 0.3f;
 
 struct Danger {
     std::string_view word;
@@ -53,13 +55,20 @@ void appraise(const Object& object, Sighting& seen) {
     if (danger != dangers.end()) {
         seen.harm = danger->harm;
         seen.quarry = danger->quarry;
-    } else if (seen.enemy) {
+    } else if (object.hasTag("Enemy")) {
         // An ordinary car only gets in the way; with no gun and a quota to meet, it is there to be rammed.
-        seen.harm = LevelInfo::LevelName == levelName::Vrell ? -3 : 1.5f;
+        seen.harm = LevelInfo::LevelName == levelName::Vrell ? -3 : 5;
         seen.quarry = 1;
+        seen.wake = object.nameHas("Hard") || object.nameHas("Gnida") ? 45 : 25;
     } else if (object.layer() == scenes::raceLayer::pickUps) {
         seen.harm = -pickUpWorth(object);
     }
+
+    // The fewer hit points are left, the dearer each one is.
+    const float caution = std::clamp(90 / std::max(Car::currentHP, 1.f), 1.f, 5.f);
+    seen.wake *= caution;
+    if (seen.harm > 0 || object.nameHas("HP"))
+        seen.harm *= caution;
 }
 
 Vec2 velocityOf(const Object& object) {
@@ -93,8 +102,9 @@ std::vector<Sighting> lookAtRoad(const Runtime& game) {
         const Bounds box = collider->bounds();
         Sighting seen{.position = box.centre() - camera,
                       .velocity = velocityOf(*object) - Vec2{Car::roadSpeed(), 0},
-                      .halfSize = box.size() / 2,
-                      .enemy = object->hasTag("Enemy")};
+                      .halfSize = box.size() / 2};
+        if (object->hasTag("Barrel"))
+            seen.acceleration = velocityOf(*object) * -rollingDrag;
         appraise(*object, seen);
         if (seen.harm != 0 && seen.position.x > sightBehind && seen.position.x < sightAhead)
             sightings.push_back(seen);

@@ -10,14 +10,18 @@ namespace playtest {
 struct Sighting {
     engine::Vec2 position;
     engine::Vec2 velocity{};
+    engine::Vec2 acceleration{};
     engine::Vec2 halfSize;
     /// What touching it costs, in hit points. Below 0 it is worth touching.
     float harm = 0;
     /// How much it is worth shooting.
     float quarry = 0;
-    bool enemy = false;
+    /// The hit points a second that following right behind it is likely to cost.
+    float wake = 0;
 
-    engine::Vec2 positionIn(float seconds) const { return position + velocity * seconds; }
+    engine::Vec2 positionIn(float seconds) const {
+        return position + (velocity + acceleration * (seconds / 2)) * seconds;
+    }
 };
 
 /// The traffic, shots, laser sights and pick-ups that are on the screen or about to be.
