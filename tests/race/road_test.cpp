@@ -36,6 +36,24 @@ TEST(Road, AWreckStaysOnItsPatchOfAsphalt) {
     }
 }
 
+TEST(Road, APieceOfRoadPassesAndExpiresAndAnUprightChildIgnoresItsParent) {
+    Session yard = Session::of([] {
+        Object& piece = create("Piece", {8, 1});
+        piece.add<povorot>(30.f);
+        piece.add<RoadDestroy>();
+        piece.addChild("Sign").add<StabAngle>();
+    });
+    const Ref<Object> piece = requireNamed("Piece");
+    const float from = piece->x();
+    yard->wait(2);
+    EXPECT_NEAR(piece->x() - from, -12.8f, 0.01f);
+    EXPECT_EQ(piece->y(), 0);
+    EXPECT_NEAR(piece->angle(), 30, 0.01f);
+    EXPECT_NEAR(turnBetween(0, requireNamed("Sign").angle()), 0, 0.01f);
+    yard->wait(0.55);
+    EXPECT_FALSE(piece);
+}
+
 TEST(Road, PlaysTheSameAtAnyFrameRate) {
     for (const int fps : {30, 60, 144}) {
         SCOPED_TRACE(fps);

@@ -87,8 +87,8 @@ Template burning(std::string name, float range) {
                 const float turn = random::real(0, 360);
                 puff.add<Animator>().addState("burn", [&sprite, turn](float age) {
                     const float spent = age / seconds;
-                    sprite.size = Vec2{1, 1} * blend(0.22f, 0.8f, spent);
-                    sprite.color = {1, 1 - 0.45f * spent, 1 - 0.7f * spent, clamp01(3 * (1 - spent))};
+                    sprite.size = Vec2{1, 1} * blend(0.24f, 0.9f, std::sqrt(spent));
+                    sprite.color = {1, 1 - 0.25f * spent, 1 - 0.6f * spent, clamp01(3 * (1 - spent))};
                     sprite.object().setLocalAngle(turn + 300 * age);
                 });
             }};

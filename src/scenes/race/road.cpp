@@ -48,6 +48,15 @@ void addDangerZone(Object& holder, float side) {
     });
 }
 
+/// The rubber that the car leaves as it pulls away.
+void addLaunchMarks(Object& camera) {
+    Object& marks = camera.addChild("Launch marks", {-1, 0}).setOrder(order::decals - 50);
+    marks.add<Sprite>();
+    marks.add<RoadSet>("race/roadside/skid");
+    marks.add<povorot>(-90.f);
+    marks.add<RoadDestroy>();
+}
+
 void scatter(std::string_view name, int count, const std::vector<PropKind>& kinds) {
     for (int i = 0; i < count; ++i) {
         const float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(count) - 0.5f;
@@ -83,6 +92,7 @@ void addRoad(Object& camera, const RoadScenery& scenery) {
     strip.add<Sprite>(textures.greenroad, Vec2{LevelGenerator::stripLength, roadWidth});
     strip.add<LevelGenerator>(left, right, textures);
 
+    addLaunchMarks(camera);
     scatter("Scenery", vergeProps, scenery.verge);
     scatter("Marking", surfaceMarks, scenery.surface);
 }
