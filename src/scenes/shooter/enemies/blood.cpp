@@ -65,12 +65,13 @@ Template largeBloodStain() {
 
 Template remains(std::string corpsePicture) {
     return {"Remains", [corpsePicture](Object& remains) {
-                constexpr float seconds = 12;
+                constexpr float seconds = 8;
                 remains.setOrder(order::decals + 20);
-                addFading(remains, "foes/pool", random::real(0.5f, 0.7f), seconds).color.a = 0.85f;
+                // Dull and dark, so that the living stand out among the dead.
+ addFading(remains, "foes/pool", random::real(0.45f, 0.62f), seconds).color = Color::hex(0xa09090);
                 // It was facing whatever killed it, and falls over backwards.
                 Object& corpse = remains.addChild("Corpse", {}, random::real(140, 220)).setOrder(1);
-                addFading(corpse, corpsePicture, 0.64f, seconds).color = Color::hex(0xc4bcb8);
+                addFading(corpse, corpsePicture, 0.56f, seconds).color = Color::hex(0x8c8280);
                 addPiece(remains, "foes/piece1", 0.26f);
                 addPiece(remains, "foes/piece2", 0.12f);
                 remains.add<SoundSource>();

@@ -51,7 +51,7 @@ constexpr auto breeds = std::to_array<Breed>({
 });
 
 constexpr float radius = 0.13f;
-constexpr float pictureWidth = 0.54f;
+constexpr float pictureWidth = 0.6f;
 constexpr float drag = 10;
 /// A chasing enemy pushes with this many times its `Speed`.
 constexpr float chasingEffort = 1.7f;

@@ -1,0 +1,221 @@
+#include "playtest/autoplay/autoplay.h"
+#include "playtest/autoplay/walk_grid.h"
+#include "profile/levels/level_info.h"
+#include "scenes/shooter/arenas/arenas.h"
+#include "scenes/shooter/locations/locations.h"
+#include "shooter/arena/loot_switch.h"
+#include "shooter/arena/shooter_finish.h"
+#include "shooter/enemies/enemy.h"
+#include "shooter/enemies/spawner_point.h"
+#include "shooter/hero/player.h"
+#include "shooter/tags.h"
+#include "support/arena_session.h"
+
+using namespace engine;
+
+namespace {
+
+struct Map {
+    const char* name;
+    ArenaChoice choice;
+    /// The car that is parked there.
+    int car = 1;
+};
+
+const Map arenas[] = {
+    {"Razudu", {1, 1}},
+    {"Rozedor", {1, 8}, 2},
+    {"Zeziz", {2, 12}, 3},
+    {"Vrell", {3, 12}, 4},
+    {"Zize", {4, 12}, 5},
+    {"Zuvudo", {5, 12}, 7},
+    {"Storm", {2, 12, "Storm"}},
+    {"Airdrop1", {10, 1, "Airdrop-1"}, 14},
+    {"Airdrop2", {10, 1, "Airdrop-2"}, 13},
+    {"Airdrop3", {10, 1, "Airdrop-3"}},
+};
+const Map locations[] = {{"JunkYard", {8, 1}}, {"Outskirts", {8, 2}}};
+
+void PrintTo(const Map& map, std::ostream* out) {
+    *out << map.name;
+}
+
+class EveryArena : public testing::TestWithParam<Map> {};
+class EveryLocation : public testing::TestWithParam<Map> {};
+INSTANTIATE_TEST_SUITE_P(, EveryArena, testing::ValuesIn(arenas), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EveryLocation, testing::ValuesIn(locations), testing::PrintToStringParamName());
+
+/// Everything can be walked to, and the outer wall has no gap.
+void expectSoundMap(const ArenaSession& game, Bounds field) {
+    playtest::WalkGrid grid;
+    grid.floodFrom(game.hero().position());
+    for (std::string_view tag : {tags::Enemy, tags::SpawnerPoint, tags::Bonus, tags::Loot, tags::Box, tags::Finish})
+        for (const Object* thing : findAllTagged(tag))
+            EXPECT_TRUE(grid.routeTo(thing->position(), tag == tags::Box ? 0.5f : 0.15f))
+                << thing->name() << " at " << thing->x() << ", " << thing->y();
+    EXPECT_FALSE(grid.routeTo(field.max + Vec2{0.9f, 0.9f}, 0.3f));
+}
+
+void killEverybody() {
+    for (Object* enemy : findAllTagged(tags::Enemy))
+        enemy->get<Enemy>().curHP = 0;
+}
+
+void stepIntoExit(ArenaSession& game) {
+    const Vec2 exit = findTagged(tags::Finish)->position();
+    for (Vec2 spot : {exit - Vec2{0, 0.8f}, exit}) {
+        game.hero().jumpTo(spot);
+        game->frames(4);
+    }
+}
+
+} // namespace
+
+TEST_P(EveryArena, IsClosedAndHidesNothing) {
+    const ArenaSession game(GetParam().choice, {{"car", GetParam().car}});
+    expectSoundMap(game, scenes::arenas::field);
+}
+
+TEST_P(EveryArena, IsClearedWithTheFreeWeapons) {
+    int wins = 0;
+    for (std::uint64_t seed : {1, 2, 3}) {
+        ArenaSession game(GetParam().choice, {{"car", GetParam().car}}, {.seed = seed});
+        playtest::autoplay(*game, 240);
+        ASSERT_FALSE(LevelInfo::playing()) << ShooterFinish::remainingKills << " left with seed " << seed;
+        wins += LevelInfo::LevelStatus == status::Won;
+    }
+    EXPECT_GE(wins, 2);
+}
+
+TEST_P(EveryLocation, IsClosedAndHidesNothing) {
+    const ArenaSession game(GetParam().choice);
+    expectSoundMap(game, scenes::locations::field);
+}
+
+TEST_P(EveryLocation, ItsExitsAreOpenFromTheStart) {
+    ArenaSession game(GetParam().choice);
+    EXPECT_GT(findAllTagged(tags::Finish).size(), 1u);
+    EXPECT_TRUE(game.shows("EXIT"));
+    stepIntoExit(game);
+    EXPECT_EQ(LevelInfo::LevelStatus, status::Won);
+}
+
+TEST_P(EveryLocation, TenMinutesLeaveTheObjectCountLevel) {
+    ArenaSession game(GetParam().choice, {}, {.fps = 10});
+    // The most objects there were in so many seconds of hiding, or of slaughter that leaves its drops lying.
+    const auto peakOver = [&](int seconds, bool slaughter) {
+        std::size_t peak = 0;
+        for (int frame = 0; frame < seconds * 10; ++frame) {
+            Player::curHP = Player::HP;
+            if (slaughter && frame % 30 == 0)
+                killEverybody();
+            game->frames(1);
+            peak = std::max(peak, game->runtime().objectCount());
+        }
+        return static_cast<double>(peak);
+    };
+    for (bool slaughter : {false, true}) {
+        const double early = peakOver(100, slaughter);
+        const int kills = ShooterFinish::currentKills;
+        EXPECT_LT(peakOver(200, slaughter), 1.05 * early);
+        EXPECT_GE(ShooterFinish::currentKills - kills, slaughter ? 300 : 0);
+    }
+    EXPECT_TRUE(LevelInfo::playing());
+}
+
+TEST(Arena, IsLaidOutAndDressedByItsLevel) {
+    ArenaSession game({2, 12}, {{"car", 3}});
+    EXPECT_EQ(game.count("Arena"), 1);
+    EXPECT_TRUE(findNamed("ArenaZeziz"));
+    EXPECT_FALSE(findNamed("DropBox") || findNamed("CarBonus"));
+    EXPECT_EQ(requireNamed("Parked car").position(), (Vec2{0, 3.9f}));
+    EXPECT_FLOAT_EQ(requireNamed("Parked car").angle(), 183);
+    EXPECT_EQ(findTagged(tags::Finish)->position(), (Vec2{0, 3.3f}));
+
+    const Object& road = requireNamed("Road");
+    EXPECT_FLOAT_EQ(road.x(), -2.5f);
+    EXPECT_EQ(road.findChild("Surface")->get<Sprite>().picture.name(), "roads/dusty_road");
+    EXPECT_EQ(road.findChild("Roadside")->get<Sprite>().color, (Color{0.63f, 0.6f, 0.57f}));
+    EXPECT_EQ(findTagged(tags::Ground)->get<Sprite>().picture.name(), "grounds/desert");
+}
+
+TEST(Arena, TheAirdropSmokesInTheColourOfTheCar) {
+    ArenaSession game({10, 1}, {{"car", 2}});
+    EXPECT_TRUE(findNamed("CarBonus"));
+    EXPECT_EQ(requireNamed("DropBox").findChild("Smoke")->get<Particles>().style.startColor,
+              (Color{1, 0.4f, 0.4f, 0.8f}));
+}
+
+TEST(Arena, WallsHoldAgainstACrowdAndBlasts) {
+    ArenaSession game;
+    game.empty();
+    const Bounds field = scenes::arenas::field;
+    game.hero().jumpTo({2.5f, field.min.y + 0.4f});
+    for (int row = 0; row < 8; ++row)
+        for (int column = 0; column < 8; ++column)
+            spawn(scenes::foe(scenes::Foe::Armoured), Vec2{1, -4} + Vec2(column, row) * 0.36f);
+    game->controls().setKey(Key::S, true);
+    for (int frame = 0; frame < 360; ++frame) {
+        Player::curHP = Player::HP;
+        for (Enemy* enemy : game.all<Enemy>()) {
+            enemy->curHP = enemy->HP;
+            // Twice the push of the heaviest weapon.
+            if (frame % 30 == 0)
+                enemy->Body->addForce({0, -160});
+            ASSERT_TRUE(field.contains(enemy->object().position()));
+        }
+        game->frames(1);
+        ASSERT_TRUE(field.contains(game.hero().position()));
+    }
+}
+
+TEST(Exit, OpensOnceThosePlacedAndThoseSpawnedAreAllDead) {
+    ArenaSession game;
+    int target = static_cast<int>(findAllTagged(tags::Enemy).size());
+    for (const SpawnerPoint* point : game.all<SpawnerPoint>())
+        target += point->limit;
+    const WorldText& marker = findTagged(tags::Finish)->findChild("Marker")->get<WorldText>();
+    EXPECT_EQ(marker.text, "ENEMIES: " + std::to_string(target));
+
+    stepIntoExit(game);
+    EXPECT_TRUE(LevelInfo::playing());
+    ASSERT_TRUE(game->waitUntil([] {
+        killEverybody();
+        return ShooterFinish::remainingKills == 0;
+    }));
+    EXPECT_EQ(ShooterFinish::currentKills, target);
+    EXPECT_EQ(marker.text, "");
+
+    stepIntoExit(game);
+    EXPECT_EQ(LevelInfo::LevelStatus, status::Won);
+    EXPECT_EQ(LevelInfo::scenenum, 2);
+    EXPECT_TRUE(game.heard("race/finishsound"));
+    EXPECT_FALSE(findTagged(tags::Finish));
+}
+
+TEST(Exit, ADeadHeroCannotWin) {
+    ArenaSession game({8, 1});
+    Player::curHP = 0;
+    game->frames(2);
+    ASSERT_EQ(LevelInfo::LevelStatus, status::Lost);
+    // Time runs again once he has chosen what to do about it.
+    LevelInfo::LevelStatus = status::LostMenu;
+    time::setScale(0.5f);
+    stepIntoExit(game);
+    game->frames(6);
+    EXPECT_EQ(LevelInfo::LevelStatus, status::LostMenu);
+    EXPECT_EQ(LevelInfo::scenenum, 1);
+}
+
+TEST(LootSwitch, ShowsAnyOneOfItsListAndNothingOfAnEmptyOne) {
+    constexpr int caches = 40;
+    Session game = Session::of([] {
+        create("Empty").add<LootSwitch>(std::vector<Ref<Object>>{});
+        for (int n = 0; n < caches; ++n)
+            create("Cache").add<LootSwitch>(
+                std::vector<Ref<Object>>{create("Loot A").hide(), create("Loot B").hide(), create("Loot C").hide()});
+    });
+    EXPECT_EQ(game.count("Loot"), caches);
+    for (const char* name : {"Loot A", "Loot B", "Loot C"})
+        EXPECT_GT(game.count(name), 0) << name;
+}
