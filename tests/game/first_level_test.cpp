@@ -4,7 +4,7 @@
 #include "profile/levels/level_info.h"
 #include "profile/main_menu.h"
 #include "race/level/level_zones.h"
-#include "support/session.h"
+#include "support/arena_session.h"
 
 using namespace engine;
 
@@ -64,10 +64,7 @@ void fightWithKeys(Session& game) {
     playtest::ShooterPlayer player;
     playWhile(game, [&](Controls& keys) {
         const auto intent = player.decide();
-        keys.setKey(Key::W, intent.walk.y > 0.4f);
-        keys.setKey(Key::S, intent.walk.y < -0.4f);
-        keys.setKey(Key::D, intent.walk.x > 0.4f);
-        keys.setKey(Key::A, intent.walk.x < -0.4f);
+        walkByKeys(keys, intent.walk);
         keys.setKey(Key::Space, intent.fire);
         keys.setKey(Key::R, intent.reload);
         keys.setKey(Key::Digit1, intent.slot == 1);

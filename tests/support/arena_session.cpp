@@ -33,3 +33,10 @@ void ArenaSession::empty() {
             object->destroy();
     (*this)->frames(1);
 }
+
+void walkByKeys(Controls& keys, Vec2 way) {
+    keys.setKey(Key::W, way.y > 0.4f);
+    keys.setKey(Key::S, way.y < -0.4f);
+    keys.setKey(Key::D, way.x > 0.4f);
+    keys.setKey(Key::A, way.x < -0.4f);
+}

@@ -23,3 +23,6 @@ public:
     /// Takes away every enemy and spawn point. The kill target stays as it was.
     void empty();
 };
+
+/// Holds those of W, A, S and D that come nearest to a unit vector, or none for the zero one.
+void walkByKeys(engine::Controls& keys, engine::Vec2 way);

@@ -11,7 +11,7 @@ namespace {
 constexpr float longestRay = 1000;
 
 /// Gathers a ray's hits, nearest first.
-class Ray : b2RayCastCallback {
+class Ray {
 public:
     Ray(Vec2 origin, Vec2 direction, float length, LayerMask mask, bool firstOnly)
         : origin_(origin), direction_(direction.normalized()), length_(std::min(length, longestRay)), mask_(mask),
@@ -22,7 +22,8 @@ public:
         hitWhatHoldsTheOrigin();
         const b2RayCastInput input{toBox2d(origin_), toBox2d(origin_ + direction_ * length_), 1};
         if ((hits_.empty() || !firstOnly_) && length_ > 0 && b2DistanceSquared(input.p1, input.p2) > b2_epsilon) {
-            simulation_.world.RayCast(this, input.p1, input.p2);
+            Solids solids{*this, simulation_.world.GetContactManager().m_broadPhase};
+            solids.tree.RayCast(&solids, input);
             if (simulation_.triggers.mayBeOn(mask_))
                 simulation_.triggers.tree().RayCast(this, input);
         }
@@ -43,16 +44,26 @@ public:
 private:
     static constexpr float carryOn = -1;
 
+    /// Unlike the world's own ray cast, this looks at a collider's layer before it works out a hit.
+    struct Solids {
+        Ray& ray;
+        const b2BroadPhase& tree;
+
+        float RayCastCallback(const b2RayCastInput& input, int proxy) const {
+            b2Fixture& fixture = *static_cast<b2FixtureProxy*>(tree.GetUserData(proxy))->fixture;
+            Collider& solid = colliderOf(fixture);
+            b2RayCastOutput output;
+            const bool hit = solid.placed()->onLayers(ray.mask_) && fixture.RayCast(&output, input, 0);
+            return hit ? ray.offer(solid, output.fraction) : carryOn;
+        }
+    };
+
     void hitWhatHoldsTheOrigin() {
         const b2Vec2 point = toBox2d(origin_);
         simulation_.near({point, point}, mask_, [&](Collider& collider) {
             if (collider.placed()->shape->TestPoint(collider.placed()->currentPose(), point))
                 offer(collider, 0);
         });
-    }
-
-    float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float fraction) override {
-        return offer(colliderOf(*fixture), fraction);
     }
 
     /// Answers with how much of the ray is still worth casting.

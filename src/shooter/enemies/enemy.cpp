@@ -89,9 +89,11 @@ void Enemy::bleed() {
 void Enemy::look() {
     const Vec2 toHero = Player::Player_Pos - object().position();
     hit = false;
-    if (!follow && toHero.length() > sightRange + widestBody)
+    // Rays are most of what a horde costs, so none is cast in vain, or further than the hero.
+    const float away = toHero.length();
+    if (!follow && away > sightRange + widestBody)
         return;
-    const auto seen = physics::castRay(object().position(), toHero, sightRange, layers::wallsAndHero);
+    const auto seen = physics::castRay(object().position(), toHero, std::min(away, sightRange), layers::wallsAndHero);
     if (!seen)
         return;
 

@@ -1,5 +1,5 @@
 #include "playtest/autoplay/autoplay.h"
-#include "playtest/autoplay/walk_grid.h"
+#include "playtest/autoplay/shooter_player.h"
 #include "profile/levels/level_info.h"
 #include "scenes/shooter/arenas/arenas.h"
 #include "scenes/shooter/locations/locations.h"
@@ -8,6 +8,7 @@
 #include "shooter/enemies/enemy.h"
 #include "shooter/enemies/spawner_point.h"
 #include "shooter/hero/player.h"
+#include "shooter/hero/player_aim.h"
 #include "shooter/tags.h"
 #include "support/arena_session.h"
 
@@ -121,6 +122,21 @@ TEST_P(EveryLocation, TenMinutesLeaveTheObjectCountLevel) {
         EXPECT_GE(ShooterFinish::currentKills - kills, slaughter ? 300 : 0);
     }
     EXPECT_TRUE(LevelInfo::playing());
+}
+
+TEST(Arena, TheFirstForgivesAPlayerWhoIsSlowToStartAndNeverBacksAway) {
+    for (std::uint64_t seed : {1, 2, 3}) {
+        ArenaSession game({}, {}, {.seed = seed});
+        game->wait(4);
+        playtest::ShooterPlayer guide;
+        for (int frame = 0; frame < 120 * 60 && LevelInfo::playing(); ++frame) {
+            walkByKeys(game->controls(), PlayerAIM::HasTarget ? Vec2{} : guide.decide().walk);
+            game->controls().setKey(Key::Space, frame % 60 < 5);
+            game->frames(1);
+        }
+        EXPECT_EQ(LevelInfo::LevelStatus, status::Won) << seed;
+        EXPECT_GT(Player::curHP, 50) << seed;
+    }
 }
 
 TEST(Arena, IsLaidOutAndDressedByItsLevel) {

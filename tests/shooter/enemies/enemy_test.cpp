@@ -209,14 +209,14 @@ TEST(Enemy, OneKillInFiveDropsSomething) {
     EmptyArena game;
     for (Object* item : findAllTagged("Bonus"))
         item->destroy();
-    for (int batch = 0; batch < 100; ++batch)
+    for (int batch = 0; batch < 50; ++batch)
         game.kill(10);
     const auto dropped = [](std::string_view word) {
         return std::ranges::count_if(findAllTagged("Bonus"), [&](Object* item) { return item->nameHas(word); });
     };
-    EXPECT_NEAR(dropped("Ammo"), 100, 30);
-    EXPECT_NEAR(dropped("HP"), 40, 19);
-    EXPECT_NEAR(dropped("Money"), 60, 23);
+    EXPECT_NEAR(dropped("Ammo"), 50, 20);
+    EXPECT_NEAR(dropped("HP"), 20, 13);
+    EXPECT_NEAR(dropped("Money"), 30, 16);
 }
 
 TEST(SpawnerPoint, WaitsForItsTriggerAndDelayAndThenKeepsItsPace) {

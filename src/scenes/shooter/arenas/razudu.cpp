@@ -54,7 +54,7 @@ Place razudu() {
         {Cracks, 7, roadAt(3)},
     };
     place.things = {
-        {foe(Foe::Shambler), {{3, -0.9}, {0.1, -0.7}, {3.7, 0.4}, {-1.4, -0.4}}},
+        {foe(Foe::Shambler), {{3, -0.8}, {0.1, -0.2}, {3.7, 1.1}, {-1.9, -0.4}}},
         {item(Item::GunAmmo), {{0.3, -2.6}, {-0.4, 1.2}}},
         {item(Item::PistolAmmo), {{2.3, 0.6}}},
         {item(Item::Bandage), {{-1.2, -3.3}, {-2.4, 1.2}}},
@@ -63,11 +63,11 @@ Place razudu() {
     };
     place.waves = {
         {northOf(-1.3),
-         {{Foe::Shambler, {-2.9, 0.4}, 4, 2.5, 1, 0, Foe::Zombie},
-          {Foe::Shambler, {0.3, 2.6}, 3, 2.5, 2, 0, Foe::Zombie}}},
+         {{Foe::Shambler, {-2.9, 0.4}, 3, 4.5, 2, 0, Foe::Zombie},
+          {Foe::Shambler, {0.3, 2.6}, 3, 4.5, 4, 0, Foe::Zombie}}},
         {northOf(1.2),
-         {{Foe::Shambler, {-3.9, 1.9}, 4, 2.2, 2, 0, Foe::Zombie},
-          {Foe::Shambler, {-1.3, -1.3}, 3, 2.2, 3, 0, Foe::Zombie}}},
+         {{Foe::Shambler, {-3.9, 1.9}, 3, 4, 5, 0, Foe::Zombie},
+          {Foe::Shambler, {-1.3, -1.3}, 3, 4, 7, 0, Foe::Zombie}}},
     };
     return place;
 }

@@ -42,7 +42,7 @@ struct Breed {
 
 // In the order of `Foe`. Left to bite, an enemy takes as many hit points as it has.
 constexpr auto breeds = std::to_array<Breed>({
-    {"Zombie shambler", "zombie", 4, 14, 0.5f, 1, 0.95f, Item::GunAmmo},
+    {"Zombie shambler", "zombie", 4, 9, 0.48f, 1, 0.95f, Item::GunAmmo},
     {"Zombie", "zombie", 4, 23, 0.9f, 1, 1, Item::GunAmmo},
     {"Zombie runner", "runner", 1, 11, 1.45f, 1, 0.92f, Item::PistolAmmo},
     {"Zombie armoured", "armoured", 1, 95, 0.7f, 5, 1.3f, Item::HeavyAmmo},

@@ -125,7 +125,7 @@ int orderOf(const Look& look) {
         return order::actors + 50;
     if (!look.footprint.isZero())
         return order::props;
-    return order::decals + (look.height > 0 || look.traits & Wild ? 2 : 0);
+    return order::decals + (look.height > 0 ? 2 : 0);
 }
 
 /// The dusk that gathers around the foot of a solid thing.
