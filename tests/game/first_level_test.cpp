@@ -73,16 +73,16 @@ void fightWithKeys(Session& game) {
 }
 
 void driveWithKeys(Session& game) {
+    playtest::Handling car;
     playtest::Manoeuvre manoeuvre;
     int frame = 0;
     playWhile(game, [&](Controls& keys) {
-        const auto car = playtest::Handling::ofPlayersCar();
+        car.feelPlayersCar();
         if (frame++ % 6 == 0)
             manoeuvre = playtest::chooseManoeuvre(car, playtest::lookAtRoad(game->runtime()), manoeuvre);
-        keys.setKey(Key::A, car.steeringFor(manoeuvre.lane) > 0);
-        keys.setKey(Key::D, car.steeringFor(manoeuvre.lane) < 0);
-        keys.setKey(Key::W, manoeuvre.pedal > 0);
-        keys.setKey(Key::S, manoeuvre.pedal < 0);
+        const int steering = car.steeringFor(manoeuvre.lane);
+        walkByKeys(keys, {static_cast<float>(-steering), static_cast<float>(manoeuvre.pedal)});
+        car.drive(steering, manoeuvre.pedal, time::frame());
     });
 }
 
