@@ -54,7 +54,7 @@ ParticleStyle fireballs(Place place, float scale, int count) {
             .drag = 5,
             .radius = 0.18f * scale,
             .spin = {-90, 90},
-            .fadeTo = {0.75f, 0.25f, 0.1f, 0},
+            .fadeTo = {0.3f, 0.26f, 0.3f, 0},
             .wind = carried(place, 0.75f)};
 }
 
@@ -77,8 +77,8 @@ ParticleStyle soot(Place place, float scale, int count) {
             .drag = 3.5f,
             .radius = 0.2f * scale,
             .spin = {-40, 40},
-            .startColor = Color::hex(0x38322e, 0.9f),
-            .fadeTo = {2, 2, 2, 0},
+            .startColor = Color::hex(0x24201d),
+            .fadeTo = {2.4f, 2.4f, 2.4f, 0},
             .wind = carried(place, 0.62f)};
 }
 

@@ -4,6 +4,7 @@
 #include "race/enemies/enemy_barrel_spawner.h"
 #include "race/enemies/straggler.h"
 #include "race/enemies/tank_tower.h"
+#include "race/road/movers.h"
 #include "scenes/effects/effects.h"
 #include "scenes/enemies/enemy_shots.h"
 #include "scenes/enemies/fittings.h"
@@ -42,6 +43,8 @@ struct BossRow {
     float plate;
     /// Seconds between the drums that it drops; 0 is never.
     float drums;
+    /// Rounds in a burst of its tail gun; 0 is no gun.
+    int tailGun;
     Turret turret;
 };
 
@@ -52,17 +55,17 @@ constexpr TowerTiming salvo(int shots, float secondsApart, float spread, float t
 // The tanker is a "Truck": its own name holds "Tank", and it would count as one.
 // clang-format off
 constexpr auto bosses = std::to_array<BossRow>({
-    // kind               name                     picture           size             HP  money plate drums  turret     back   barrel
-    {BossZeziz,           "Boss Zeziz",            "zeziz",          {0.72f, 1.46f},  300,  40,  0, 0,    {"twin",       0.2f,  0.4f,  Gun::Bullets}},
-    {BossCollector,       "Boss Collector",        "collector",      {0.68f, 1.46f},  420,  60, 30, 0,    {"triple",     0.2f,  0.38f, Gun::Bullets, salvo(4, 0.2f, 1, 2)}},
-    {BossTanker,          "Boss Truck",            "tanker",         {0.68f, 2.06f},  520,  80,  0, 3,    {"rockets",    0.3f,  0.3f,  Gun::Rockets, salvo(3, 0.35f, 7)}},
-    {BossAPC,             "Boss APC",              "apc",            {0.74f, 1.66f},  650, 100, 40, 0,    {"autocannon", 0.17f, 0.5f,  Gun::Bullets, salvo(7, 0.1f, 3)}},
-    {БоссТанк1,           "Boss Tank 1",           "tank1",          {0.78f, 1.3f},   750, 120,  0, 0,    {"tank1",      0,     0.55f, Gun::Shells,  salvo(1, 0, 1, 1.5f)}},
-    {БоссТанк2,           "Boss Tank 2",           "tank2",          {0.84f, 1.44f},  950, 150,  0, 0,    {"tank2",      0,     0.63f, Gun::Shells,  salvo(2, 1, 3)}},
-    {БоссТанк3,           "Boss Tank 3",           "tank3",          {0.9f,  1.56f}, 1200, 190, 60, 0,    {"tank3",      0,     0.73f, Gun::Shells,  salvo(1, 0, 1, 2.5f)}},
-    {БоссТанк4,           "Boss Tank 4",           "tank4",          {0.98f, 1.7f},  1500, 250, 80, 4,    {"tank4",      0,     0.75f, Gun::Shells,  salvo(2, 0.35f, 6, 3)}},
-    {BossCollectorEvent1, "Boss Collector Gold",   "collector_gold", {0.78f, 1.5f},   500,  90, 30, 0,    {"gatling",    0.2f,  0.41f, Gun::Bullets}},
-    {BossCollectorEvent2, "Boss Collector Winter", "collector_snow", {0.8f,  1.54f},  550, 100,  0, 3.5f, {"quad",       0.2f,  0.38f, Gun::Bullets}},
+    // kind               name                     picture           size             HP money plate drums tail  turret        back   barrel
+    {BossZeziz,           "Boss Zeziz",            "zeziz",          {0.72f, 1.46f},  300,  40,  0, 0,    0, {"twin",       0.2f,  0.4f,  Gun::Bullets}},
+    {BossCollector,       "Boss Collector",        "collector",      {0.68f, 1.46f},  420,  60, 30, 0,    0, {"triple",     0.2f,  0.38f, Gun::Bullets, salvo(3, 0.2f, 1, 2)}},
+    {BossTanker,          "Boss Truck",            "tanker",         {0.68f, 2.06f},  520,  80,  0, 3,    0, {"rockets",    0.3f,  0.3f,  Gun::Rockets, salvo(4, 0.35f, 12)}},
+    {BossAPC,             "Boss APC",              "apc",            {0.74f, 1.66f},  650, 100, 40, 0,    0, {"autocannon", 0.17f, 0.5f,  Gun::Bullets, salvo(7, 0.1f, 3)}},
+    {БоссТанк1,           "Boss Tank 1",           "tank1",          {0.78f, 1.3f},   750, 120,  0, 0,    2, {"tank1",      0,     0.55f, Gun::Shells,  salvo(1, 0, 3, 1.5f)}},
+    {БоссТанк2,           "Boss Tank 2",           "tank2",          {0.84f, 1.44f},  950, 150,  0, 0,    3, {"tank2",      0,     0.63f, Gun::Shells,  salvo(2, 1, 8)}},
+    {БоссТанк3,           "Boss Tank 3",           "tank3",          {0.9f,  1.56f}, 1200, 190, 60, 0,    4, {"tank3",      0,     0.73f, Gun::Shells,  salvo(2, 0.5f, 9, 2.5f)}},
+    {БоссТанк4,           "Boss Tank 4",           "tank4",          {0.98f, 1.7f},  1500, 250, 80, 4,    5, {"tank4",      0,     0.75f, Gun::Shells,  salvo(3, 0.4f, 14, 3)}},
+    {BossCollectorEvent1, "Boss Collector Gold",   "collector_gold", {0.78f, 1.5f},   500,  90, 30, 0,    0, {"gatling",    0.2f,  0.41f, Gun::Bullets}},
+    {BossCollectorEvent2, "Boss Collector Winter", "collector_snow", {0.8f,  1.54f},  550, 100,  0, 3.5f, 0, {"quad",       0.2f,  0.38f, Gun::Bullets}},
 });
 // clang-format on
 
@@ -138,20 +141,30 @@ void addTurret(Object& vehicle, const Chassis& chassis, const BossRow& row) {
     vehicle.addChild("Turret base", ring, facingBack).add<TankTower>(turret.timing, std::move(parts));
 }
 
-/// Blasts from the nose to the tail. Explosions are spawned unturned, so the tail is towards -x.
+/// Blasts that run from the nose to the tail. Explosions are spawned unturned, so the tail is towards -x.
 Template chainOfBlasts(float length) {
     return {"Chain of blasts", [length](Object& chain) {
-                for (const Vec2 place : {Vec2{0.1f, 0.15f}, Vec2{0.5f, -0.2f}, Vec2{0.9f, 0.1f}})
-                    chain.addChild("Blast", {-place.x * length, place.y})
-                        .add<EnemyBarrelSpawner>(EnemyBarrelSpawner::Settings{
-                            .barrel = effects::largeExplosion(effects::Place::Road, 1.4f), .statick = true});
+                constexpr int blasts = 4;
+                constexpr float ticksApart = 6;
+                constexpr float never = 1000;
+                for (int i = 0; i < blasts; ++i) {
+                    const auto place = static_cast<float>(i);
+                    chain.addChild("Blast", {-length * place / blasts, i % 2 ? -0.25f : 0.2f})
+                        .add<EnemyBarrelSpawner>(
+                            EnemyBarrelSpawner::Settings{.barrel = effects::largeExplosion(effects::Place::Road, 1.4f),
+                                                         .DPM = never,
+                                                         .timerBarrel = never - ticksApart * place,
+                                                         .shot = "race/boom",
+                                                         .statick = i == 0});
+                }
+                chain.add<move>(1.5f, 0);
                 chain.destroyAfter(1);
             }};
 }
 
 void build(Object& vehicle, const BossRow& row, float pace) {
     const Chassis chassis = chassisOf(row, pace);
-    EnemyDamage& enemy = buildVehicle(vehicle, chassis, {.HP = row.HP, .money = row.money, .taran = 4});
+    EnemyDamage& enemy = buildVehicle(vehicle, chassis, {.HP = row.HP, .money = row.money, .taran = 2});
     const float tail = chassis.centre.y - row.size.y / 2;
     enemy.exp = chainOfBlasts(row.size.y);
     enemy.BAR->setLocalPosition({0, tail - (row.plate > 0 ? 0.28f : 0.16f)}).setLocalScale({0.055f, 0.017f});
@@ -160,6 +173,8 @@ void build(Object& vehicle, const BossRow& row, float pace) {
         addPlate(vehicle, chassis, row.plate);
     if (row.drums > 0)
         fittings::dropBarrels(vehicle, {0, tail - 0.36f}, row.drums, row.drums);
+    if (row.tailGun > 0)
+        fittings::machineGun(vehicle, {0, tail - 0.2f}, {.rounds = row.tailGun, .pause = 2.6f, .sweep = 12});
 }
 
 } // namespace

@@ -83,7 +83,7 @@ Template flame() {
                                                   .speed = {0, 0.3f},
                                                   .radius = 0.05f,
                                                   .spin = {-200, 200},
-                                                  .fadeTo = {0.9f, 0.4f, 0.2f, 0.1f},
+                                                  .fadeTo = {0.8f, 0.65f, 0.5f, 0.1f},
                                                   .attached = true});
             }};
 }

@@ -5,6 +5,7 @@
 #include "race/helpers/blinking.h"
 #include "race/helpers/delete.h"
 #include "race/helpers/pulsing.h"
+#include "race/helpers/shaking.h"
 #include "race/helpers/switcher.h"
 #include "race/road/movers.h"
 #include "scenes/enemies/enemy_shots.h"
@@ -69,11 +70,14 @@ void dropGasBottles(Object& vehicle, Vec2 at) {
     mount(vehicle, at, rhythm(hazards::enemyBalloon(), 2.4f, arrival));
 }
 
-void machineGun(Object& vehicle, Vec2 muzzle, int rounds, float angle) {
+void machineGun(Object& vehicle, Vec2 muzzle, const Bursts& bursts) {
     constexpr float betweenRounds = 0.15f;
-    Drop gun = rhythm(enemyShots::bullet(FiredFrom::Mount), betweenRounds, 0);
-    gun.shot = "race/enemy_gun";
-    fireInBursts(vehicle, mount(vehicle, muzzle, gun, angle), betweenRounds * static_cast<float>(rounds), 1.1f);
+    Drop drop = rhythm(enemyShots::bullet(FiredFrom::Mount), betweenRounds, 0);
+    drop.shot = "race/enemy_gun";
+    Object& gun = mount(vehicle, muzzle, drop, bursts.angle);
+    if (bursts.sweep > 0)
+        gun.add<shaking>(bursts.sweep, 40, 400, bursts.angle);
+    fireInBursts(vehicle, gun, betweenRounds * static_cast<float>(bursts.rounds), bursts.pause);
 }
 
 void rocketTube(Object& vehicle, Vec2 muzzle, float every) {

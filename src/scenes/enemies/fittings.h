@@ -9,8 +9,16 @@ namespace scenes::fittings {
 void dropBarrels(engine::Object& vehicle, engine::Vec2 at, float every, float firstAfter);
 void dropGasBottles(engine::Object& vehicle, engine::Vec2 at);
 
-/// Fires bursts of `rounds` backwards or, turned by 180, ahead.
-void machineGun(engine::Object& vehicle, engine::Vec2 muzzle, int rounds, float angle = 0);
+struct Bursts {
+    int rounds;
+    /// Seconds between two bursts.
+    float pause = 1.1f;
+    /// 0 fires backwards and 180 ahead.
+    float angle = 0;
+    /// Degrees by which the gunner rakes the road to either side.
+    float sweep = 0;
+};
+void machineGun(engine::Object& vehicle, engine::Vec2 muzzle, const Bursts& bursts);
 void rocketTube(engine::Object& vehicle, engine::Vec2 muzzle, float every);
 void flameThrower(engine::Object& vehicle, engine::Vec2 nozzle);
 

@@ -23,7 +23,6 @@ enum class Gear {
     DrumTrail,
     GasBottles,
     RearGun,
-    LightGun,
     FrontGuns,
     Rockets,
     Flames,
@@ -54,7 +53,7 @@ constexpr auto enemies = std::to_array<EnemyRow>({
     {ОбычныйПустынный, "Trash Desert",            "desert",            {0.45f, 0.98f}, 0.3f, 0.8f,   10,  2, Gear::Drum},
     {ОбычныйСнежный,   "Trash Snow",              "snow",              {0.45f, 0.85f}, 0.3f, 0.81f,  10,  2, Gear::Drum},
     {ОбычныйДикий,     "Trash Savage",            "savage",            {0.5f,  0.95f}, 0.3f, 0.79f,  12,  2, Gear::Drum},
-    {ОбычныйЧерный,    "Trash Black",             "black",             {0.48f, 1.05f}, 0.3f, 0.8f,   14,  3, Gear::None,          0, 2},
+    {ОбычныйЧерный,    "Trash Black",             "black",             {0.48f, 1.05f}, 0.3f, 0.8f,   14,  3, Gear::None,          0, 1.5f},
 
     {ТаранКрасный,     "Taran Red",               "ram_red",           {0.5f,  1.02f}, 0.3f, 0.2f,    8,  2, Gear::Horn},
     {ТаранПустынный,   "Taran Desert",            "ram_desert",        {0.5f,  1.02f}, 0.3f, 0.2f,    8,  2, Gear::Horn},
@@ -63,15 +62,15 @@ constexpr auto enemies = std::to_array<EnemyRow>({
     {ТаранБезСигнала,  "Taran Silent",            "ram_silent",        {0.44f, 1},     0.3f, 0.12f,   8,  1, Gear::None},
     {ТаранБезСигналаВыживание, "Taran Oncoming",  "ram_oncoming",      {0.42f, 0.96f}, 0.3f, 0.1f,    8,  1, Gear::None},
 
-    {Полиция,          "TrashCrazy Police",       "police",            {0.46f, 1},     0.3f, 0.76f,  15,  4, Gear::PoliceLights,  0, 1.5f},
-    {Безумный,         "TrashCrazy",              "crazy",             {0.56f, 0.85f}, 0.3f, 0.75f,  15,  3, Gear::None,          0, 3},
-    {Преследователь,   "Down TrashCrazy Pursuer", "pursuer",           {0.52f, 0.98f}, 0.7f, 1.14f,  18,  4, Gear::None,          0, 2.5f},
+    {Полиция,          "TrashCrazy Police",       "police",            {0.46f, 1},     0.3f, 0.76f,  15,  4, Gear::PoliceLights,  0, 1.2f},
+    {Безумный,         "TrashCrazy",              "crazy",             {0.56f, 0.85f}, 0.3f, 0.75f,  15,  3, Gear::None,          0, 1.8f},
+    {Преследователь,   "Down TrashCrazy Pursuer", "pursuer",           {0.52f, 0.98f}, 0.7f, 1.14f,  18,  4, Gear::None,          0, 1.3f},
     {Гнида,            "Gnida",                   "louse",             {0.44f, 0.76f}, 0.3f, 0.88f,  22,  5, Gear::Rockets},
 
     {Пулеметчик,       "Gunner",                  "gunner",            {0.46f, 1},     0.4f, 0.87f,  20,  4, Gear::RearGun},
     {НижнийПулеметчик, "Down Gunner",             "low_gunner",        {0.5f,  0.92f}, 0.8f, 1.12f,  18,  4, Gear::FrontGuns},
     {Огнеметчик,       "Flamer",                  "flamer",            {0.48f, 1.04f}, 0.4f, 0.82f,  22,  5, Gear::Flames},
-    {Броневик,         "Armoured",                "armoured",          {0.54f, 1},     0.6f, 0.87f,  30,  7, Gear::LightGun,     12},
+    {Броневик,         "Armoured",                "armoured",          {0.54f, 1},     0.6f, 0.87f,  30,  7, Gear::RearGun,      12},
 
     {Слон,             "Elephant",                "elephant",          {0.6f,  1.2f},  0.8f, 0.86f,  40,  8, Gear::DrumPair},
     {СлонПустынный,    "Elephant Desert",         "elephant_desert",   {0.62f, 1.2f},  0.8f, 0.86f,  45,  9, Gear::DrumPair},
@@ -108,7 +107,7 @@ void fit(Object& vehicle, const EnemyRow& row) {
     const float dropLine = tail - 0.22f;
     switch (row.gear) {
     case Gear::Drum:
-        return fittings::dropBarrels(vehicle, {0, dropLine}, 2.2f, 1.3f);
+        return fittings::dropBarrels(vehicle, {0, dropLine}, 1.8f, 1.2f);
     case Gear::DrumPair:
         fittings::dropBarrels(vehicle, {-0.2f, dropLine}, 2, 1.5f);
         return fittings::dropBarrels(vehicle, {0.2f, dropLine}, 2, 1.5f);
@@ -118,12 +117,10 @@ void fit(Object& vehicle, const EnemyRow& row) {
     case Gear::GasBottles:
         return fittings::dropGasBottles(vehicle, {0, dropLine - 0.1f});
     case Gear::RearGun:
-        return fittings::machineGun(vehicle, {0, tail - 0.12f}, 5);
-    case Gear::LightGun:
-        return fittings::machineGun(vehicle, {0, tail - 0.08f}, 2);
+        return fittings::machineGun(vehicle, {0, tail - 0.12f}, {.rounds = 7, .sweep = 16});
     case Gear::FrontGuns:
-        fittings::machineGun(vehicle, {-0.09f, 0.1f - tail}, 2, 180);
-        return fittings::machineGun(vehicle, {0.09f, 0.1f - tail}, 2, 180);
+        fittings::machineGun(vehicle, {-0.09f, 0.1f - tail}, {.rounds = 2, .angle = 180});
+        return fittings::machineGun(vehicle, {0.09f, 0.1f - tail}, {.rounds = 2, .angle = 180});
     case Gear::Rockets:
         return fittings::rocketTube(vehicle, {0, tail}, 2.2f);
     case Gear::Flames:
