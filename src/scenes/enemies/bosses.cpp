@@ -57,13 +57,13 @@ constexpr TowerTiming salvo(int shots, float secondsApart, float spread, float t
 constexpr auto bosses = std::to_array<BossRow>({
     // kind               name                     picture           size             HP money plate drums tail  turret        back   barrel
     {BossZeziz,           "Boss Zeziz",            "zeziz",          {0.72f, 1.46f},  300,  40,  0, 0,    0, {"twin",       0.2f,  0.4f,  Gun::Bullets}},
-    {BossCollector,       "Boss Collector",        "collector",      {0.68f, 1.46f},  420,  60, 30, 0,    0, {"triple",     0.2f,  0.38f, Gun::Bullets, salvo(3, 0.2f, 1, 2)}},
-    {BossTanker,          "Boss Truck",            "tanker",         {0.68f, 2.06f},  520,  80,  0, 3,    0, {"rockets",    0.3f,  0.3f,  Gun::Rockets, salvo(4, 0.35f, 12)}},
+    {BossCollector,       "Boss Collector",        "collector",      {0.68f, 1.46f},  380,  60, 30, 0,    0, {"triple",     0.2f,  0.38f, Gun::Bullets, salvo(3, 0.2f, 1, 2)}},
+    {BossTanker,          "Boss Truck",            "tanker",         {0.68f, 2.06f},  440,  80,  0, 5,    0, {"rockets",    0.3f,  0.3f,  Gun::Rockets, salvo(3, 0.25f, 5)}},
     {BossAPC,             "Boss APC",              "apc",            {0.74f, 1.66f},  650, 100, 40, 0,    0, {"autocannon", 0.17f, 0.5f,  Gun::Bullets, salvo(7, 0.1f, 3)}},
     {БоссТанк1,           "Boss Tank 1",           "tank1",          {0.78f, 1.3f},   750, 120,  0, 0,    2, {"tank1",      0,     0.55f, Gun::Shells,  salvo(1, 0, 3, 1.5f)}},
     {БоссТанк2,           "Boss Tank 2",           "tank2",          {0.84f, 1.44f},  950, 150,  0, 0,    3, {"tank2",      0,     0.63f, Gun::Shells,  salvo(2, 1, 8)}},
     {БоссТанк3,           "Boss Tank 3",           "tank3",          {0.9f,  1.56f}, 1200, 190, 60, 0,    4, {"tank3",      0,     0.73f, Gun::Shells,  salvo(2, 0.5f, 9, 2.5f)}},
-    {БоссТанк4,           "Boss Tank 4",           "tank4",          {0.98f, 1.7f},  1500, 250, 80, 4,    5, {"tank4",      0,     0.75f, Gun::Shells,  salvo(3, 0.4f, 14, 3)}},
+    {БоссТанк4,           "Boss Tank 4",           "tank4",          {0.98f, 1.7f},  1800, 250, 80, 4,    7, {"tank4",      0,     0.75f, Gun::Shells,  salvo(3, 0.4f, 14, 3)}},
     {BossCollectorEvent1, "Boss Collector Gold",   "collector_gold", {0.78f, 1.5f},   500,  90, 30, 0,    0, {"gatling",    0.2f,  0.41f, Gun::Bullets}},
     {BossCollectorEvent2, "Boss Collector Winter", "collector_snow", {0.8f,  1.54f},  550, 100,  0, 3.5f, 0, {"quad",       0.2f,  0.38f, Gun::Bullets}},
 });

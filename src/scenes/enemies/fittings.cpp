@@ -66,6 +66,11 @@ void dropBarrels(Object& vehicle, Vec2 at, float every, float firstAfter) {
     mount(vehicle, at, rhythm(hazards::barrel(), every, firstAfter));
 }
 
+void drumRacks(Object& vehicle, float dropLine, float every) {
+    dropBarrels(vehicle, {-0.18f, dropLine}, 2 * every, arrival);
+    dropBarrels(vehicle, {0.18f, dropLine}, 2 * every, arrival + every);
+}
+
 void dropGasBottles(Object& vehicle, Vec2 at) {
     mount(vehicle, at, rhythm(hazards::enemyBalloon(), 2.4f, arrival));
 }

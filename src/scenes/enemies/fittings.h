@@ -7,6 +7,8 @@ namespace scenes::fittings {
 
 /// Rolls a fuel drum off its tail every so many seconds, the first after `firstAfter`.
 void dropBarrels(engine::Object& vehicle, engine::Vec2 at, float every, float firstAfter);
+/// The same from its left and its right in turn.
+void drumRacks(engine::Object& vehicle, float dropLine, float every);
 void dropGasBottles(engine::Object& vehicle, engine::Vec2 at);
 
 struct Bursts {

@@ -17,9 +17,10 @@ using enum EnemyKind;
 
 enum class Gear {
     None,
-    /// A drum now and then; two at a time; a trail of them.
+    /// A single drum; one now and then; from two racks in turn; and a whole trail of them.
+    LoneDrum,
     Drum,
-    DrumPair,
+    DrumRacks,
     DrumTrail,
     GasBottles,
     RearGun,
@@ -52,7 +53,7 @@ constexpr auto enemies = std::to_array<EnemyRow>({
     {ОбычныйЗеленый,   "Trash Green",             "green",             {0.45f, 0.95f}, 0.3f, 0.8f,   10,  2, Gear::Drum},
     {ОбычныйПустынный, "Trash Desert",            "desert",            {0.45f, 0.98f}, 0.3f, 0.8f,   10,  2, Gear::Drum},
     {ОбычныйСнежный,   "Trash Snow",              "snow",              {0.45f, 0.85f}, 0.3f, 0.81f,  10,  2, Gear::Drum},
-    {ОбычныйДикий,     "Trash Savage",            "savage",            {0.5f,  0.95f}, 0.3f, 0.79f,  12,  2, Gear::Drum},
+    {ОбычныйДикий,     "Trash Savage",            "savage",            {0.5f,  0.95f}, 0.3f, 0.79f,  12,  2, Gear::LoneDrum},
     {ОбычныйЧерный,    "Trash Black",             "black",             {0.48f, 1.05f}, 0.3f, 0.8f,   14,  3, Gear::None,          0, 1.5f},
 
     {ТаранКрасный,     "Taran Red",               "ram_red",           {0.5f,  1.02f}, 0.3f, 0.2f,    8,  2, Gear::Horn},
@@ -72,9 +73,9 @@ constexpr auto enemies = std::to_array<EnemyRow>({
     {Огнеметчик,       "Flamer",                  "flamer",            {0.48f, 1.04f}, 0.4f, 0.82f,  22,  5, Gear::Flames},
     {Броневик,         "Armoured",                "armoured",          {0.54f, 1},     0.6f, 0.87f,  30,  7, Gear::RearGun,      12},
 
-    {Слон,             "Elephant",                "elephant",          {0.6f,  1.2f},  0.8f, 0.86f,  40,  8, Gear::DrumPair},
-    {СлонПустынный,    "Elephant Desert",         "elephant_desert",   {0.62f, 1.2f},  0.8f, 0.86f,  45,  9, Gear::DrumPair},
-    {СлонСнежный,      "Elephant Snow",           "elephant_snow",     {0.64f, 1.2f},  0.9f, 0.86f,  50, 10, Gear::DrumPair},
+    {Слон,             "Elephant",                "elephant",          {0.6f,  1.2f},  0.8f, 0.86f,  40,  8, Gear::DrumRacks},
+    {СлонПустынный,    "Elephant Desert",         "elephant_desert",   {0.62f, 1.2f},  0.8f, 0.86f,  45,  9, Gear::DrumRacks},
+    {СлонСнежный,      "Elephant Snow",           "elephant_snow",     {0.64f, 1.2f},  0.9f, 0.86f,  50, 10, Gear::DrumRacks},
     {Бронеслон,        "Hard Elephant Armoured",  "elephant_armoured", {0.64f, 1.22f}, 1.1f, 0.9f,   60, 14, Gear::Rockets,      15},
 
     {Грузовик,         "Hard Lorry",              "truck",             {0.6f,  1.76f}, 1.6f, 0.91f, 100, 20, Gear::DrumTrail},
@@ -106,14 +107,14 @@ void fit(Object& vehicle, const EnemyRow& row) {
     const float tail = -row.size.y / 2 - (row.plate > 0 ? 0.12f : 0);
     const float dropLine = tail - 0.22f;
     switch (row.gear) {
+    case Gear::LoneDrum:
+        return fittings::dropBarrels(vehicle, {0, dropLine}, 60, 1.3f);
     case Gear::Drum:
         return fittings::dropBarrels(vehicle, {0, dropLine}, 1.8f, 1.2f);
-    case Gear::DrumPair:
-        fittings::dropBarrels(vehicle, {-0.2f, dropLine}, 2, 1.5f);
-        return fittings::dropBarrels(vehicle, {0.2f, dropLine}, 2, 1.5f);
+    case Gear::DrumRacks:
+        return fittings::drumRacks(vehicle, dropLine, 1.6f);
     case Gear::DrumTrail:
-        fittings::dropBarrels(vehicle, {-0.2f, dropLine}, 1.5f, 1.2f);
-        return fittings::dropBarrels(vehicle, {0.2f, dropLine}, 1.5f, 1.95f);
+        return fittings::drumRacks(vehicle, dropLine, 1.1f);
     case Gear::GasBottles:
         return fittings::dropGasBottles(vehicle, {0, dropLine - 0.1f});
     case Gear::RearGun:

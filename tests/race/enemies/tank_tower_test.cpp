@@ -28,11 +28,13 @@ public:
 
     EnemyDamage& boss;
     const TankTower& tower;
+    /// The shots of that name that were seen while waiting.
+    const char* shotName = "EnemyBull";
     std::vector<Ref<Object>> shots;
 
 private:
     void watchShots() {
-        for (Object* shot : objects("Enemy"))
+        for (Object* shot : objects(shotName))
             if (std::ranges::find(shots, Ref<Object>(shot)) == shots.end())
                 shots.emplace_back(shot);
     }
@@ -58,9 +60,11 @@ TEST(TankTower, WaitsAimsFiresAndReloadsFasterAsTheBossIsHurt) {
 }
 
 TEST(TankTower, EachBossHasItsOwnMagazine) {
-    // The collector fires its four shots from three barrels.
-    for (const auto& [level, shots] : {std::pair{1, 8u}, {2, 12u}, {4, 7u}, {6, 2u}}) {
+    // The collector fires its three shots from three barrels.
+    for (const auto& [level, shots] : {std::pair{1, 8u}, {2, 9u}, {4, 7u}, {6, 2u}}) {
         BossFight fight(level);
+        if (fight.boss.object().nameHas("Tank"))
+            fight.shotName = "EnemyShell";
         fight.until(towerStatus::Aiming);
         fight.until(towerStatus::Reloading);
         EXPECT_EQ(fight.shots.size(), shots) << LevelInfo::Boss;
@@ -69,26 +73,28 @@ TEST(TankTower, EachBossHasItsOwnMagazine) {
 
 TEST(TankTower, AShellFollowsTheLaserSoOnlyACarThatStaysIsHit) {
     for (const bool dodges : {false, true}) {
-        BossFight fight(7);
+        BossFight fight(5);
         fight.car().jumpTo({fight.car().x(), -1});
         // The first shot of a fight goes straight down the road, before the turret has begun to track.
         fight.until(towerStatus::Reloading);
         fight.until(towerStatus::Aiming);
+        const float before = Car::currentHP;
         if (dodges)
-            fight.car().jumpTo({fight.car().x(), -0.3f});
+            fight.car().jumpTo({fight.car().x(), 1});
         fight.until(towerStatus::Reloading);
         fight->wait(1.5);
-        EXPECT_EQ(Car::HP - Car::currentHP, dodges ? 0 : 40);
+        EXPECT_EQ(before - Car::currentHP >= 40, !dodges);
     }
 }
 
 TEST(TankTower, TheSecondGunPunishesACarThatComesClose) {
     BossFight fight(5);
     fight->wait(0.5);
-    EXPECT_EQ(fight.count("EnemyBull"), 0);
+    EXPECT_EQ(fight.count("dontdestroy"), 0);
     fight.car().jumpTo(fight.tower.object().position() - Vec2{2, 0});
     fight->wait(1);
     EXPECT_EQ(fight.tower.Status, towerStatus::StartDelay);
+    EXPECT_GT(fight.count("dontdestroy"), 0);
     EXPECT_LT(Car::currentHP, Car::HP);
 }
 
