@@ -47,14 +47,14 @@ ParticleStyle shockWave(Place place, float scale) {
 ParticleStyle fireballs(Place place, float scale, int count) {
     return {.picture = "effects/fireball",
             .burst = count,
-            .life = {0.3f, 0.62f},
+            .life = {0.36f, 0.75f},
             .size = {0.5f * scale, 0.8f * scale},
             .growth = 1.6f,
             .speed = {0.6f * scale, 2.6f * scale},
             .drag = 5,
             .radius = 0.18f * scale,
             .spin = {-90, 90},
-            .fadeTo = {0.3f, 0.26f, 0.3f, 0},
+            .fadeTo = {0.5f, 0.32f, 0.3f, 0},
             .wind = carried(place, 0.75f)};
 }
 
@@ -155,7 +155,9 @@ Template largeExplosion(Place place, float scale) {
 
 Template smallExplosion(Place place, float scale) {
     const float size = 0.42f * scale;
-    return effect("Small explosion", {soot(place, size, 3), fireballs(place, size, 4), sparks(place, 0.7f * scale, 6),
+    ParticleStyle fire = fireballs(place, size, 4);
+    fire.life = {0.25f, 0.45f};
+    return effect("Small explosion", {soot(place, size, 3), fire, sparks(place, 0.7f * scale, 6),
                                       glow(place, 2.2f * size, 0.14f)});
 }
 

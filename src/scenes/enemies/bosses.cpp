@@ -63,7 +63,7 @@ constexpr auto bosses = std::to_array<BossRow>({
     {БоссТанк1,           "Boss Tank 1",           "tank1",          {0.78f, 1.3f},   750, 120,  0, 0,    2, {"tank1",      0,     0.55f, Gun::Shells,  salvo(1, 0, 3, 1.5f)}},
     {БоссТанк2,           "Boss Tank 2",           "tank2",          {0.84f, 1.44f},  950, 150,  0, 0,    3, {"tank2",      0,     0.63f, Gun::Shells,  salvo(2, 1, 8)}},
     {БоссТанк3,           "Boss Tank 3",           "tank3",          {0.9f,  1.56f}, 1200, 190, 60, 0,    4, {"tank3",      0,     0.73f, Gun::Shells,  salvo(2, 0.5f, 9, 2.5f)}},
-    {БоссТанк4,           "Boss Tank 4",           "tank4",          {0.98f, 1.7f},  1800, 250, 80, 4,    7, {"tank4",      0,     0.75f, Gun::Shells,  salvo(3, 0.4f, 14, 3)}},
+    {БоссТанк4,           "Boss Tank 4",           "tank4",          {0.98f, 1.7f},  1700, 250, 80, 3,   20, {"tank4",      0,     0.75f, Gun::Shells,  salvo(4, 0.3f, 18, 3)}},
     {BossCollectorEvent1, "Boss Collector Gold",   "collector_gold", {0.78f, 1.5f},   500,  90, 30, 0,    0, {"gatling",    0.2f,  0.41f, Gun::Bullets}},
     {BossCollectorEvent2, "Boss Collector Winter", "collector_snow", {0.8f,  1.54f},  550, 100,  0, 3.5f, 0, {"quad",       0.2f,  0.38f, Gun::Bullets}},
 });
@@ -174,7 +174,7 @@ void build(Object& vehicle, const BossRow& row, float pace) {
     if (row.drums > 0)
         fittings::dropBarrels(vehicle, {0, tail - 0.36f}, row.drums, row.drums);
     if (row.tailGun > 0)
-        fittings::machineGun(vehicle, {0, tail - 0.2f}, {.rounds = row.tailGun, .pause = 2.6f, .sweep = 12});
+        fittings::machineGun(vehicle, {0, tail - 0.2f}, {.rounds = row.tailGun, .pause = 2.2f, .sweep = 12});
 }
 
 } // namespace

@@ -49,7 +49,7 @@ void playWhenShown(Object& object, Clip clip, float gain) {
 
 /// `along` moves the picture from where the enemy puts the marker to where the HUD does not cover it.
 Template warning(Picture picture, float along, float seconds, Clip sound) {
-    return {"Warning", [=](Object& marker) {
+    return {"Lane marker", [=](Object& marker) {
                 marker.setOrder(order::markers);
                 marker.add<Parent>().stop = true;
                 marker.add<Delete>(Delete::When{.timer = seconds});
@@ -79,6 +79,9 @@ void machineGun(Object& vehicle, Vec2 muzzle, const Bursts& bursts) {
     constexpr float betweenRounds = 0.15f;
     Drop drop = rhythm(enemyShots::bullet(FiredFrom::Mount), betweenRounds, 0);
     drop.shot = "race/enemy_gun";
+    // A car drives into its own round before that gets going, and would swallow it.
+    if (bursts.angle != 0)
+        drop.barrel.name += " dontdestroy";
     Object& gun = mount(vehicle, muzzle, drop, bursts.angle);
     if (bursts.sweep > 0)
         gun.add<shaking>(bursts.sweep, 40, 400, bursts.angle);

@@ -17,8 +17,7 @@ using enum EnemyKind;
 
 enum class Gear {
     None,
-    /// A single drum; one now and then; from two racks in turn; and a whole trail of them.
-    LoneDrum,
+    /// A drum now and then; from two racks in turn; and a whole trail of them.
     Drum,
     DrumRacks,
     DrumTrail,
@@ -53,7 +52,7 @@ constexpr auto enemies = std::to_array<EnemyRow>({
     {ОбычныйЗеленый,   "Trash Green",             "green",             {0.45f, 0.95f}, 0.3f, 0.8f,   10,  2, Gear::Drum},
     {ОбычныйПустынный, "Trash Desert",            "desert",            {0.45f, 0.98f}, 0.3f, 0.8f,   10,  2, Gear::Drum},
     {ОбычныйСнежный,   "Trash Snow",              "snow",              {0.45f, 0.85f}, 0.3f, 0.81f,  10,  2, Gear::Drum},
-    {ОбычныйДикий,     "Trash Savage",            "savage",            {0.5f,  0.95f}, 0.3f, 0.79f,  12,  2, Gear::LoneDrum},
+    {ОбычныйДикий,     "TrashCrazy Savage",       "savage",            {0.5f,  0.95f}, 0.3f, 0.79f,  12,  2, Gear::None,          0, 1},
     {ОбычныйЧерный,    "Trash Black",             "black",             {0.48f, 1.05f}, 0.3f, 0.8f,   14,  3, Gear::None,          0, 1.5f},
 
     {ТаранКрасный,     "Taran Red",               "ram_red",           {0.5f,  1.02f}, 0.3f, 0.2f,    8,  2, Gear::Horn},
@@ -107,12 +106,10 @@ void fit(Object& vehicle, const EnemyRow& row) {
     const float tail = -row.size.y / 2 - (row.plate > 0 ? 0.12f : 0);
     const float dropLine = tail - 0.22f;
     switch (row.gear) {
-    case Gear::LoneDrum:
-        return fittings::dropBarrels(vehicle, {0, dropLine}, 60, 1.3f);
     case Gear::Drum:
         return fittings::dropBarrels(vehicle, {0, dropLine}, 1.8f, 1.2f);
     case Gear::DrumRacks:
-        return fittings::drumRacks(vehicle, dropLine, 1.6f);
+        return fittings::drumRacks(vehicle, dropLine, 1.4f);
     case Gear::DrumTrail:
         return fittings::drumRacks(vehicle, dropLine, 1.1f);
     case Gear::GasBottles:

@@ -123,7 +123,7 @@ TEST(EnemyDamage, TheBarShrinksAndTurnsFromGreenToRed) {
 TEST(EnemyDamage, ARamIsAnnouncedAndDiesOfItsCrash) {
     EnemyRace race;
     const Ref<Object> ram = race.send(ТаранКрасный, {8, 0}).object();
-    EXPECT_NE(findNamed("Warning"), nullptr);
+    EXPECT_NE(findNamed("Lane marker"), nullptr);
     ASSERT_TRUE(race->waitUntil([&] { return !ram; }, 3));
     EXPECT_EQ(Car::HP - Car::currentHP, 25);
     EXPECT_EQ(prefs::readInt("progressEnemyCars"), 1);
@@ -155,6 +155,15 @@ TEST(EnemyDamage, ArmedCarsHurtThePlayerBehindThemAndNeverThemselves) {
         EXPECT_TRUE(race->waitUntil([] { return Car::currentHP < Car::HP; }, 4));
         EXPECT_EQ(enemy.HP, enemy.HPMAX);
     }
+}
+
+TEST(EnemyDamage, TheGunnerFromBehindIsAnnouncedAndShootsAhead) {
+    EnemyRace race;
+    const Object& gunner = spawn(scenes::enemy(НижнийПулеметчик), {race.camera().x() + 6, race.car().y()}, -90);
+    race->frames(2);
+    EXPECT_LT(race.lead(gunner), -3.5f);
+    EXPECT_NEAR(race.lead(requireNamed("Lane marker")), -3, 0.3f);
+    EXPECT_TRUE(race->waitUntil([] { return Car::currentHP < Car::HP; }, 2));
 }
 
 TEST(EnemyDamage, EveryVehicleComesIntoViewAndLeavesByItself) {
