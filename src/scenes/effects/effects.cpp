@@ -157,8 +157,8 @@ Template smallExplosion(Place place, float scale) {
     const float size = 0.42f * scale;
     ParticleStyle fire = fireballs(place, size, 4);
     fire.life = {0.25f, 0.45f};
-    return effect("Small explosion", {soot(place, size, 3), fire, sparks(place, 0.7f * scale, 6),
-                                      glow(place, 2.2f * size, 0.14f)});
+    return effect("Small explosion",
+                  {soot(place, size, 3), fire, sparks(place, 0.7f * scale, 6), glow(place, 2.2f * size, 0.14f)});
 }
 
 Template hitSpark(Place place) {

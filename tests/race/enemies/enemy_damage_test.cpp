@@ -1,6 +1,6 @@
 #include "enemy_race.h"
-#include "race/abilities/sposobnosti.h"
 #include "profile/levels/level_info.h"
+#include "race/abilities/sposobnosti.h"
 #include "race/car/car.h"
 #include "race/car/car_controls.h"
 #include "race/enemies/enemy_block.h"

@@ -32,13 +32,17 @@ bool driveUntil(RaceSession& race, const std::function<bool()>& done, double sec
 } // namespace
 
 TEST(LevelGameplay, FactionsSendMoreKindsAsTheDifficultyRises) {
-    const std::map<std::string, std::array<int, 5>> totals{
-        {"городские", {150, 180, 210, 230, 240}}, {"пустынные", {150, 180, 230, 250, 260}},
-        {"снежные", {140, 160, 210, 230, 240}},   {"дикари", {150, 170, 200, 230, 235}},
-        {"военные", {130, 160, 190, 215, 235}},   {"Rozedor", {100, 100, 100, 100, 100}},
-        {"Vrell", {140, 140, 140, 140, 140}},     {"Fix truck", {170, 170, 170, 170, 170}},
-        {"Mafia", {140, 140, 140, 140, 140}},     {"Oncoming traffic", {100, 100, 100, 100, 100}},
-        {"nobody", {0, 0, 0, 0, 0}}};
+    const std::map<std::string, std::array<int, 5>> totals{{"городские", {150, 180, 210, 230, 240}},
+                                                           {"пустынные", {150, 180, 230, 250, 260}},
+                                                           {"снежные", {140, 160, 210, 230, 240}},
+                                                           {"дикари", {150, 170, 200, 230, 235}},
+                                                           {"военные", {130, 160, 190, 215, 235}},
+                                                           {"Rozedor", {100, 100, 100, 100, 100}},
+                                                           {"Vrell", {140, 140, 140, 140, 140}},
+                                                           {"Fix truck", {170, 170, 170, 170, 170}},
+                                                           {"Mafia", {140, 140, 140, 140, 140}},
+                                                           {"Oncoming traffic", {100, 100, 100, 100, 100}},
+                                                           {"nobody", {0, 0, 0, 0, 0}}};
     for (const auto& [faction, byDifficulty] : totals)
         for (int difficulty = 1; difficulty <= 5; ++difficulty)
             EXPECT_EQ(totalWeight(faction.c_str(), difficulty), byDifficulty[difficulty - 1]) << faction << difficulty;
@@ -75,10 +79,12 @@ TEST(LevelGameplay, TheBossComesOnceAndOnlyWhenItsDistanceIsDriven) {
 
     race.start();
     const float from = race.camera().x();
-    ASSERT_TRUE(driveUntil(race, [&] { return race.count("Boss Tank") > 0; }, 60));
+    ASSERT_TRUE(driveUntil(
+        race, [&] { return race.count("Boss Tank") > 0; }, 60));
     EXPECT_GT(race.camera().x() - from, 194);
     EXPECT_EQ(directorOf(race).enemytimer, 500);
-    EXPECT_FALSE(driveUntil(race, [&] { return race.count("Boss Tank") != 1; }, 20));
+    EXPECT_FALSE(driveUntil(
+        race, [&] { return race.count("Boss Tank") != 1; }, 20));
 }
 
 TEST(LevelGameplay, AHeavyVehicleHoldsBackEnemiesButNotPickUps) {
@@ -121,6 +127,7 @@ TEST(UnlimGameplay, RunsOneGroupAtATimeAndOnlyInTheEndlessChallenge) {
         EXPECT_NE(findNamed("Mode " + std::to_string(++group)), nullptr);
         EXPECT_EQ(race.count("Mode "), 1);
     }
-    EXPECT_TRUE(driveUntil(race, [&] { return race.count("Roaming tank") > 0; }, 20));
+    EXPECT_TRUE(driveUntil(
+        race, [&] { return race.count("Roaming tank") > 0; }, 20));
     EXPECT_EQ(LevelGameplay::SurvivalHard, Dist::FinDist);
 }

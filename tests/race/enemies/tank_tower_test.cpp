@@ -1,8 +1,8 @@
 #include "enemy_race.h"
+#include "profile/levels/level_info.h"
 #include "race/car/car.h"
 #include "race/enemies/spawn_tables.h"
 #include "race/enemies/tank_tower.h"
-#include "profile/levels/level_info.h"
 
 #include <algorithm>
 
