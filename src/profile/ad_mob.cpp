@@ -4,6 +4,7 @@
 #include "engine/save/prefs.h"
 #include "profile/cars/cars.h"
 #include "profile/daily_tasks.h"
+#include "profile/first_copy.h"
 #include "profile/levels/results.h"
 #include "profile/saving.h"
 #include "profile/screen_state.h"
@@ -47,12 +48,7 @@ AdMob* AdMob::find() {
 }
 
 void AdMob::onWake() {
-    if (created) {
-        object().hide();
-        return;
-    }
-    object().persist();
-    created = true;
+    keepFirstCopy(object(), created);
 }
 
 void AdMob::CreateAndLoadRewardedAd() {

@@ -16,13 +16,14 @@ namespace {
 constexpr const char* dayKey = "LastTimeDay";
 constexpr const char* hourKey = "LastTimeHours";
 constexpr const char* minuteKey = "LastTimeMinutes";
+constexpr int halfAYear = 180;
 
 /// Negative when the clock was set back.
 std::int64_t minutesSinceStamp(const LocalTime& now) {
     const auto since = [](const char* key, std::int64_t value) { return value - prefs::readInt(key); };
     std::int64_t days = since(dayKey, now.dayOfYear);
     // The stamp has no year. Half a year backwards is far more likely to be New Year than a clock set back.
-    if (days < -180)
+    if (days < -halfAYear)
         days += std::chrono::year(now.year - 1).is_leap() ? 366 : 365;
     return (days * 24 + since(hourKey, now.hour)) * 60 + since(minuteKey, now.minute);
 }

@@ -12,6 +12,11 @@ using namespace MainMenu;
 namespace profile {
 namespace {
 
+// What a new player starts with. The boosters are those for money and for experience.
+constexpr int firstMoney = 100, firstBatteries = 10, firstBoosters = 5;
+/// As the player sees it.
+constexpr int tankSize = 100;
+
 void restoreOwnCar() {
     CarSelect::carlast = load("last", CarSelect::carlast);
     if (CarSelect::carlast == 0)
@@ -66,12 +71,12 @@ void loadSettings() {
 }
 
 void loadBelongings() {
-    money = load("money", 100);
-    battery = load("battery", 10);
+    money = load("money", firstMoney);
+    battery = load("battery", firstBatteries);
     for (Resource resource : resources)
         amountOf(resource) = load(nameOf(resource), 0);
     for (int number = booster::Money; number <= booster::Oil; ++number)
-        bonus[number] = load("bonus" + std::to_string(number), number <= booster::Experience ? 5 : 0);
+        bonus[number] = load("bonus" + std::to_string(number), number <= booster::Experience ? firstBoosters : 0);
     bon4mode = load("bon4mode", 1);
     bon5mode = load("bon5mode", 50);
     bon6mode = load("bon6mode", 1);
@@ -92,7 +97,7 @@ void loadLanguage() {
 }
 
 void loadProfile() {
-    MAXpetrol = petrolCoef * 100;
+    MAXpetrol = petrolCoef * tankSize;
     loadLock(LockedCar, "LockedCar");
     loadLock(LockedSet, "LockedSet");
     // The cars come after the language, in which their next enhancement is written.

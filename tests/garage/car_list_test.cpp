@@ -1,4 +1,4 @@
-#include "garage/cars/locks.h"
+#include "garage/cars/car_black.h"
 #include "garage/control/gestures.h"
 #include "profile/cars/cars.h"
 #include "profile/levels/level_info.h"

@@ -1,4 +1,3 @@
-#include "build_settings.h"
 #include "profile/main_menu.h"
 #include "support/session.h"
 
@@ -82,15 +81,4 @@ TEST(Settings, ItsTextsAndTheAboutScreensFit) {
             }
         }
     }
-}
-
-TEST(About, ShowsTheVersionAndOpensTheStorePageIfThereIsOne) {
-    Session game;
-    game->swipe(Swipe::Down);
-    EXPECT_TRUE(game.mentions(build::version));
-    game.forgetSounds();
-    game->tap(0.45f, 0.85f);
-    EXPECT_TRUE(game.heard("klik"));
-    const std::string link = build::storeLink;
-    EXPECT_EQ(game->openedLinks(), std::vector<std::string>(link.empty() ? 0 : 1, link));
 }

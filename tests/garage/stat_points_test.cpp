@@ -1,4 +1,4 @@
-#include "garage/stats/stat_points.h"
+#include "garage/stats/tth_bar.h"
 #include "profile/main_menu.h"
 #include "race/car/car.h"
 #include "support/journeys.h"
@@ -127,6 +127,17 @@ TEST(StatPoints, AResetIsNotPaidWithBatteriesSpentSinceItWasOffered) {
         EXPECT_EQ(MainMenu::battery, 20);
         EXPECT_EQ(prefs::readInt("ivStat1"), 2);
     }
+}
+
+TEST(StatPoints, TheBackKeyLeavesARowsTextsBehind) {
+    StatsSession game({});
+    game->tap(resetRow);
+    game->press(Key::Back);
+    game->wait(0.6);
+    EXPECT_EQ(MainMenu::MenuScreen, menuScreen::Tuning);
+    EXPECT_FALSE(game.shows("Reset stats"));
+    EXPECT_FALSE(game.mentions("your progress"));
+    EXPECT_TRUE(game.shows("Choose a paint or a part"));
 }
 
 TEST(StatPoints, EveryTextFits) {

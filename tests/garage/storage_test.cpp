@@ -1,6 +1,6 @@
 #include "profile/ad_mob.h"
 #include "profile/main_menu.h"
-#include "support/session.h"
+#include "support/journeys.h"
 
 using namespace engine;
 
@@ -10,12 +10,6 @@ constexpr Vec2 toggle{0.25f, 0.15f};
 constexpr Vec2 exchange{0.72f, 0.72f};
 constexpr Vec2 batterySlot{0.39f, 0.25f};
 constexpr Vec2 fuelSlot{0.61f, 0.25f};
-
-/// A tank with so many units in it at the session's first minute.
-SavedValues withFuel(int units, SavedValues save) {
-    save.insert({{"petrol", units}, {"LastTimeDay", 69}, {"LastTimeHours", 12}, {"LastTimeMinutes", 0}});
-    return save;
-}
 
 } // namespace
 
@@ -61,7 +55,7 @@ TEST(Storage, FuelStopsAtTheBrimAndAFullTankCostsNothing) {
 
 TEST(Storage, OpensOnTheFuelOnlyWhenAStartIsNotCovered) {
     for (const int units : {0, 300}) {
-        Session game(withFuel(units, {}));
+        Session game(withFuel(units));
         game->tap(toggle);
         EXPECT_EQ(game.shows("Gasoline"), units == 0);
         EXPECT_EQ(game.mentions("Refilled every 3 minutes"), units == 0);

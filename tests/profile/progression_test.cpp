@@ -1,9 +1,8 @@
 #include "profile/cars/cars.h"
 #include "profile/cars/progression.h"
 #include "profile/levels/level_info.h"
-#include "profile/loading.h"
 #include "profile/saving.h"
-#include "support/session.h"
+#include "support/loaded_profile.h"
 
 #include <climits>
 
@@ -11,21 +10,17 @@ using namespace engine;
 
 namespace {
 
-/// A profile loaded from this save, with no garage around it.
-struct LoadedProfile : Session {
-    explicit LoadedProfile(const SavedValues& save = {}) : Session({.scenes = {{"Empty", [] {}}}}, save, {}) {
-        profile::loadProfile();
-    }
-};
-
 TEST(Progression, TheExperienceCurveHasNoJumps) {
     const LoadedProfile game;
     const std::pair<int, int> levels[] = {{0, 0},       {199, 0},       {200, 1},       {2'000, 10},    {2'299, 10},
                                           {2'300, 11},  {5'000, 20},    {5'500, 21},    {10'000, 30},   {30'000, 50},
                                           {31'400, 51}, {100'000, 100}, {200'000, 150}, {350'000, 200}, {357'500, 201}};
-    for (const auto& [experience, level] : levels)
-        EXPECT_EQ(MainMenu::CarLvl(experience, 0), level) << experience;
-    EXPECT_EQ(MainMenu::CarLvl(2'000, 3), 13);
+    for (const auto& [experience, level] : levels) {
+        MainMenu::CarLvl(experience, 0);
+        EXPECT_EQ(MainMenu::lvl, level) << experience;
+    }
+    MainMenu::CarLvl(2'000, 3);
+    EXPECT_EQ(MainMenu::lvl, 13);
     EXPECT_EQ(LevelInfo::progressMaxCarLvl, 201);
 }
 
@@ -69,38 +64,6 @@ TEST(Progression, EnhancementIsPricedUpToItsTwentiethLevel) {
         EXPECT_EQ(MainMenu::enchanceResType, c.type) << c.enhancement;
         EXPECT_EQ(MainMenu::enchanceResNum, c.amount) << c.enhancement;
     }
-}
-
-TEST(Profile, SumsStopAtTheEndsOfTheRange) {
-    const LoadedProfile game({{"money", INT_MAX - 1},
-                              {"battery", INT_MIN},
-                              {"ivexp", INT_MAX},
-                              {"hotexp", INT_MAX},
-                              {"ivStat1", INT_MAX},
-                              {"ivStat2", INT_MAX},
-                              {"tankKills", INT_MAX}});
-    profile::addMoney(20);
-    profile::addBatteries(-1);
-    profile::raiseStored("tankKills");
-    EXPECT_EQ(prefs::readInt("money"), INT_MAX);
-    EXPECT_EQ(prefs::readInt("battery"), INT_MIN);
-    EXPECT_EQ(prefs::readInt("tankKills"), INT_MAX);
-    EXPECT_EQ(MainMenu::SumExp, INT_MAX);
-    EXPECT_EQ(MainMenu::curLvlStat, INT_MAX);
-}
-
-TEST(Profile, AStageIsWonOnceAndNeverAfterItIsLost) {
-    const LoadedProfile game;
-    for (const char* lost : {"проигрыш", "проигрыш(рестарт)", "проигрыш(меню)"}) {
-        LevelInfo::LevelStatus = lost;
-        EXPECT_FALSE(LevelInfo::winStage());
-        EXPECT_EQ(LevelInfo::LevelStatus, lost);
-    }
-    LevelInfo::LevelStatus = "игра";
-    EXPECT_TRUE(LevelInfo::winStage());
-    EXPECT_FALSE(LevelInfo::winStage());
-    EXPECT_EQ(LevelInfo::LevelStatus, "победа");
-    EXPECT_EQ(LevelInfo::scenenum, 2);
 }
 
 } // namespace

@@ -39,6 +39,12 @@ SavedValues veteranSave(const SavedValues& changes) {
     return save;
 }
 
+SavedValues withFuel(int units, SavedValues save) {
+    // Noon of 10 March.
+    save.insert({{"petrol", units}, {"LastTimeDay", 69}, {"LastTimeHours", 12}, {"LastTimeMinutes", 0}});
+    return save;
+}
+
 void openScreen(Session& game, std::string_view screen) {
     using namespace garage_zones;
     const auto cell = std::ranges::find(grid::cells, screen, &grid::Cell::screen);

@@ -8,6 +8,9 @@
 /// a full tank. `changes` are laid over it.
 engine::SavedValues veteranSave(const engine::SavedValues& changes = {});
 
+/// `save` with so many units in the tank at a session's first minute.
+engine::SavedValues withFuel(int units, engine::SavedValues save = {});
+
 /// From anywhere in the garage to a `menuScreen`. The save must be past the first level, which otherwise starts
 /// on leaving the main screen.
 void openScreen(Session& game, std::string_view screen);

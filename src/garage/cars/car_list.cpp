@@ -15,16 +15,14 @@ namespace {
 struct Prize {
     int car;
     int set;
-    /// The set's progress once its last level is won.
-    int progress;
 };
 
 constexpr auto prizes = std::to_array<Prize>({
-    {carNumber::Rozedor, 1, 9},
-    {carNumber::Zeziz, 2, 13},
-    {carNumber::Vrell, 3, 13},
-    {carNumber::Zize, 4, 13},
-    {carNumber::Zuvudo, 5, 13},
+    {carNumber::Rozedor, 1},
+    {carNumber::Zeziz, 2},
+    {carNumber::Vrell, 3},
+    {carNumber::Zize, 4},
+    {carNumber::Zuvudo, 5},
 });
 
 // In world units.
@@ -48,7 +46,7 @@ void choose(int car) {
 bool car_list::locked(int car) {
     for (const Prize& prize : prizes)
         if (prize.car == car)
-            return LevelInfo::SetProgress[prize.set] < prize.progress;
+            return !LevelInfo::setFinished(prize.set);
     return CarShop::sells(car);
 }
 
@@ -69,7 +67,7 @@ void MainMenu::Activ() {
         list.car[row]->show();
         list.art[row]->show();
     }
-    CarShop::BuyStatus = carShopStatus::Redraw;
+    CarShop::BuyStatus = buyStatus::Redraw;
 }
 
 CarList::CarList() : GarageScreen(menuScreen::Cars) {}
@@ -81,9 +79,9 @@ void CarList::onScreenGui() {
         if (MainMenu::silentZone(car_list::rowZone(row)))
             choose(car_list::rows[row]);
 
-    if (CarShop::BuyStatus == carShopStatus::Offered && MainMenu::silentZone(car_list::buyZone)) {
+    if (CarShop::BuyStatus == buyStatus::Offered && MainMenu::silentZone(car_list::buyZone)) {
         MainMenu::play("bum");
-        CarShop::BuyStatus = carShopStatus::Pressed;
+        CarShop::BuyStatus = buyStatus::Pressed;
     }
     prefs::writeInt("LockedCar", MainMenu::LockedCar ? 1 : 0);
 }

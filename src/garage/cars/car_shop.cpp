@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr const char* inMoney = "money";
-constexpr const char* inBatteries = "battery";
-
 struct Offer {
     int stars;
     int price;
@@ -23,11 +20,11 @@ std::optional<Offer> offerFor(int car) {
     const auto unlessBought = [](Offer offer) { return offer.bought == 1 ? std::nullopt : std::optional(offer); };
     switch (car) {
     case carNumber::HotRod:
-        return unlessBought({30, 7000, inMoney, MainMenu::rodbuy, "rodbuy"});
+        return unlessBought({30, 7000, currency::money, MainMenu::rodbuy, "rodbuy"});
     case carNumber::Tanker:
-        return unlessBought({40, 9000, inMoney, MainMenu::kmzbuy, "kmzbuy"});
+        return unlessBought({40, 9000, currency::money, MainMenu::kmzbuy, "kmzbuy"});
     case carNumber::Collector:
-        return unlessBought({0, 500, inBatteries, MainMenu::colbuy, "colbuy"});
+        return unlessBought({0, 500, currency::battery, MainMenu::colbuy, "colbuy"});
     default:
         return std::nullopt;
     }
@@ -35,8 +32,7 @@ std::optional<Offer> offerFor(int car) {
 
 bool buyChosenCar() {
     const std::optional<Offer> offer = offerFor(CarSelect::carnumber);
-    const auto pay = CarShop::Currency == inBatteries ? profile::spendBatteries : profile::spendMoney;
-    if (!offer || !pay(CarShop::Price))
+    if (!offer || !currency::spend(CarShop::Currency, CarShop::Price))
         return false;
     profile::store(offer->bought, offer->key, 1);
     MainMenu::LockedCar = false;
@@ -65,9 +61,9 @@ bool CarShop::sells(int car) {
 }
 
 void CarShop::onFrame() {
-    if (BuyStatus == carShopStatus::Pressed)
-        BuyStatus = buyChosenCar() ? carShopStatus::Redraw : carShopStatus::Offered;
-    if (BuyStatus == carShopStatus::Redraw)
+    if (BuyStatus == buyStatus::Pressed)
+        BuyStatus = buyChosenCar() ? buyStatus::Redraw : buyStatus::Offered;
+    if (BuyStatus == buyStatus::Redraw)
         redraw();
 }
 
@@ -82,12 +78,12 @@ void CarShop::redraw() const {
         panel.TextPrice->text = std::to_string(Price);
     }
     const bool buyable = offer && LevelInfo::stars >= Stars;
-    BuyStatus = buyable ? carShopStatus::Offered : carShopStatus::Idle;
+    BuyStatus = buyable ? buyStatus::Offered : buyStatus::Idle;
 
     panel.BuyPanel->setActive(offer.has_value());
     panel.BuyButton->setActive(buyable);
     panel.LockedStars->setActive(!buyable);
-    panel.IconBattery->setActive(Currency == inBatteries);
-    panel.IconMoney->setActive(Currency != inBatteries);
+    panel.IconBattery->setActive(Currency == currency::battery);
+    panel.IconMoney->setActive(Currency != currency::battery);
     panel.TextCar->text = lineAbout(CarSelect::carnumber, MainMenu::LockedCar);
 }

@@ -3,15 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/shared.h"
 #include "engine/draw/text.h"
-
-/// The values of `CarShop::BuyStatus`.
-namespace carShopStatus {
-constexpr const char* Idle = "";
-constexpr const char* Redraw = "обновить";
-/// The buy button is there to be tapped.
-constexpr const char* Offered = "button";
-constexpr const char* Pressed = "pressed";
-} // namespace carShopStatus
+#include "garage/purchase.h"
 
 /// Sells the three cars that no level set wins, and writes the line under the car list.
 class CarShop : public engine::Behaviour {
@@ -20,7 +12,7 @@ public:
     // The terms of the car on offer.
     static inline int& Stars = engine::shared(0);
     static inline int& Price = engine::shared(0);
-    static inline std::string& Currency = engine::shared<std::string>("money");
+    static inline std::string& Currency = engine::shared<std::string>(currency::money);
 
     /// It is a shop car that has not been bought.
     static bool sells(int car);

@@ -2,6 +2,7 @@
 
 #include "garage/control/corner_labels.h"
 #include "garage/control/navigation.h"
+#include "garage/font_sizes.h"
 #include "garage/levels/level_start.h"
 #include "garage/music/test_music.h"
 #include "garage/weapons/gun_shop.h"
@@ -23,10 +24,16 @@ using namespace engine;
 namespace MainMenu {
 namespace {
 
+/// Once the lamp is as bright as `litAt`, it takes a new brightness every few physics steps.
+namespace flicker {
+constexpr float litAt = 50;
+constexpr int dimmest = 40, brightest = 80, longestWait = 20;
+} // namespace flicker
+
 void resetNavigation() {
     poz = grid::home;
     lev = grid::ground;
-    current = -1;
+    current = noSelection;
     page = 1;
     StorageOn = false;
     tap = false;
@@ -39,12 +46,11 @@ void placeCameraMark() {
 
 void layOut() {
     view.screen->setLocalScale({grid::roomStretch * screen::aspect(), view.screen->localScale().y});
-    const int width = screen::width();
-    view.TextName->fontSize = width / 22;
-    view.TextOpicanie->fontSize = width / 28;
-    view.TextBonus->fontSize = width / 36;
+    view.TextName->fontSize = fontSize::name();
+    view.TextOpicanie->fontSize = fontSize::description();
+    view.TextBonus->fontSize = fontSize::footnote();
     for (const Ref<OverlayText>& label : {view.TextUpRight, view.TextUpLeft, view.TextDownRight, view.TextDownLeft})
-        label->fontSize = width / 20;
+        label->fontSize = fontSize::cornerLabel();
 }
 
 void findScreen() {
@@ -70,6 +76,8 @@ void startChainedLevel() {
     LevelInfo::LevelStatus = status::None;
     poz = grid::levels;
     lev = grid::ground;
+    // A start that is refused leaves the player in the garage.
+    view.Loading->hide();
     StartLevel();
 }
 
@@ -109,15 +117,16 @@ void Controller::onStart() {
         lev = grid::upper;
     }
     placeCameraMark();
+    // On the way from one level to the next, the main screen must not flash by.
+    view.Loading->setActive(LevelInfo::LevelStatus == status::Next);
     DailyTasks::resume();
 }
 
 void Controller::onStep() {
-    // The lamp flickers only once it has come on.
     mig = std::max(mig - 1, 0);
-    if (mig == 0 && FADE::B >= 50) {
-        FADE::B = static_cast<float>(random::integer(40, 80));
-        mig = random::integer(0, 20);
+    if (mig == 0 && FADE::B >= flicker::litAt) {
+        FADE::B = static_cast<float>(random::integer(flicker::dimmest, flicker::brightest));
+        mig = random::integer(0, flicker::longestWait);
     }
 }
 

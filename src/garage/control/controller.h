@@ -26,8 +26,9 @@ struct View {
 /// Filled in by the garage scene before it builds its screens.
 inline View& view = engine::shared<View>();
 
-/// The selected tuning cell or stat row; -1 is none.
-inline int& current = engine::shared(-1);
+constexpr int noSelection = -1;
+/// The selected tuning cell or stat row.
+inline int& current = engine::shared(noSelection);
 /// The car list's page. It has only one.
 inline int& page = engine::shared(1);
 /// Seconds of darkness before the lamp comes on over a newly shown car.

@@ -9,18 +9,19 @@ namespace {
 
 /// It runs down in both GUI passes, so the lock lasts half as many seconds.
 constexpr float taplocktime = 0.4f;
+/// The screen's width over this is the swipe threshold.
+constexpr int swipesAcross = 60;
 
 bool movesEnough(Vec2 movement, Swipe direction) {
-    const auto threshold = static_cast<float>(screen::width() / 60);
     switch (direction) {
     case Swipe::Left:
-        return movement.x < -threshold;
+        return movement.x < -movex;
     case Swipe::Right:
-        return movement.x > threshold;
+        return movement.x > movex;
     case Swipe::Up:
-        return movement.y > threshold;
+        return movement.y > movey;
     case Swipe::Down:
-        return movement.y < -threshold;
+        return movement.y < -movey;
     }
     return false;
 }
@@ -65,6 +66,7 @@ bool swiped(Swipe direction, Finger finger) {
 }
 
 void trackFingers() {
+    movex = movey = static_cast<float>(screen::width() / swipesAcross);
     for (const Touch& touch : input::touches()) {
         if (touch.began())
             tap = true;

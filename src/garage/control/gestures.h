@@ -21,6 +21,10 @@ inline bool& tap = engine::shared(false);
 /// While above 0, swipes and the rows of the car list are ignored.
 inline float& taplock = engine::shared(0.f);
 
+/// A finger that moves more pixels than this in one frame makes a swipe.
+inline float& movex = engine::shared(6.f);
+inline float& movey = engine::shared(7.f);
+
 /// Plays a clip at the player's sound volume.
 void play(engine::Clip clip);
 void click();
@@ -34,7 +38,7 @@ bool silentZone(engine::Rect area, std::source_location where = std::source_loca
 std::optional<Swipe> takeSwipe(std::span<const Swipe> directions, Finger finger = Finger::Spent);
 bool swiped(Swipe direction, Finger finger = Finger::Spent);
 
-/// Keeps `tap` and `taplock`, once in each GUI pass.
+/// Keeps `tap`, `taplock` and the swipe thresholds, once in each GUI pass.
 void trackFingers();
 
 } // namespace MainMenu

@@ -5,6 +5,11 @@
 
 using namespace engine;
 
+namespace {
+/// The force on the camera for each pixel that a finger moves.
+constexpr float fingerPull = -0.1f;
+} // namespace
+
 void MoveMenu::onStart() {
     object().jumpTo(target1->position());
 }
@@ -24,5 +29,5 @@ void MoveMenu::onStep() {
 
 void MoveMenu::onFrame() {
     for (const Touch& touch : input::touches())
-        blue->addForce(touch.movement * -0.1f);
+        blue->addForce(touch.movement * fingerPull);
 }

@@ -19,16 +19,16 @@ bool passes(bool locked) {
     return !locked;
 }
 
-void goUp() {
+void toUpperRow() {
     lev = grid::upper;
 }
 
-void goUpClearingTexts() {
-    goUp();
+void toUpperRowClearingTexts() {
+    toUpperRow();
     clearItemTexts();
 }
 
-void goDown() {
+void toGroundRow() {
     lev = grid::ground;
 }
 
@@ -78,14 +78,14 @@ void carsToSets() {
 
 void carsToTuning() {
     if (passes(LockedCar)) {
-        goUp();
+        toUpperRow();
         Tun();
     }
 }
 
 void statsToTuning() {
     lev = grid::upper;
-    current = -1;
+    current = noSelection;
     TTH();
     Activ();
     Tun();
@@ -117,22 +117,22 @@ struct Move {
 
 // A diagonal swipe takes the first of its screen's moves that it fits.
 constexpr auto moves = std::to_array<Move>({
-    {menuScreen::Main, upRight, Swipe::Down, goUp},
+    {menuScreen::Main, upRight, Swipe::Down, toUpperRow},
     {menuScreen::Main, downRight, Swipe::Left, playByButton, playBySwipe},
     {menuScreen::Main, downLeft, Swipe::Right, toSettings},
     {menuScreen::Settings, downRight, Swipe::Left, toHome},
-    {menuScreen::About, upRight, Swipe::Up, goDown},
+    {menuScreen::About, upRight, Swipe::Up, toGroundRow},
     {menuScreen::Cars, downRight, Swipe::Left, carsToSets},
     {menuScreen::Cars, downLeft, Swipe::Right, carsToHome},
     {menuScreen::Cars, upRight, Swipe::Down, carsToTuning},
     {menuScreen::Stats, upRightNarrow, Swipe::Up, statsToTuning},
     {menuScreen::LevelSets, downLeft, Swipe::Right, toCars},
-    {menuScreen::LevelSets, upRight, Swipe::Down, goUpClearingTexts},
+    {menuScreen::LevelSets, upRight, Swipe::Down, toUpperRowClearingTexts},
     {menuScreen::LevelSets, downRight, Swipe::Left, setsToLevels},
-    {menuScreen::Tasks, upRight, Swipe::Up, goDown},
+    {menuScreen::Tasks, upRight, Swipe::Up, toGroundRow},
     {menuScreen::Levels, downLeft, Swipe::Right, levelsToSets},
     {menuScreen::Levels, downRight, Swipe::Left, startChosenLevel},
-    {menuScreen::Levels, upRight, Swipe::Down, goUpClearingTexts, goUp},
+    {menuScreen::Levels, upRight, Swipe::Down, toUpperRowClearingTexts, toUpperRow},
 });
 
 } // namespace
@@ -156,8 +156,11 @@ void stepBack() {
     click();
     if (StorageOn)
         closeStorage();
-    else if (lev != grid::ground)
-        lev = lev == grid::top ? grid::upper : grid::ground;
+    else if (lev == grid::top)
+        // The two screens share their texts, and a stat's would pass for those of a paint or a part.
+        toUpperRowClearingTexts();
+    else if (lev == grid::upper)
+        toGroundRow();
     else if (poz == grid::levels)
         poz = grid::levelSets;
     else

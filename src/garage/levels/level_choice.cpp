@@ -14,7 +14,7 @@ using namespace LevelInfo;
 SetTiles::SetTiles() : GarageScreen(menuScreen::LevelSets) {}
 
 void SetTiles::onScreenGui() {
-    for (int tile = 0; tile < setTiles; ++tile) {
+    for (int tile = 0; tile < Levels_Set; ++tile) {
         if (!MainMenu::silentZone(garage_zones::setTile(tile)))
             continue;
         if (const LevelSet* set = setOnTile(tile)) {

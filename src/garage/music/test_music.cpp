@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "profile/first_copy.h"
 #include "profile/levels/vocabulary.h"
 #include "profile/main_menu.h"
 #include "race/car/car.h"
@@ -20,23 +21,21 @@ constexpr float openCutoff = 22000;
 constexpr float cutoffLostPerDuck = 55000;
 /// Per second, in each GUI pass.
 constexpr float duckRecovery = 0.05f;
+/// The volume is divided by 1 and this many times the duck.
+constexpr float duckDepth = 10;
 
 /// The share of the treble that a car with this health still hears.
 float brightness(float health) {
-    if (health > 65)
+    constexpr float dullsBelow = 65, dullestBelow = 5, dullest = 0.07f, healthPerShare = 70;
+    if (health > dullsBelow)
         return 1;
-    return health < 5 ? 0.07f : health / 70;
+    return health < dullestBelow ? dullest : health / healthPerShare;
 }
 
 } // namespace
 
 void TestMusic::onWake() {
-    if (created) {
-        object().hide();
-        return;
-    }
-    object().persist();
-    created = true;
+    keepFirstCopy(object(), created);
 }
 
 void TestMusic::onStart() {
@@ -54,7 +53,7 @@ void TestMusic::followTheRace() {
     const bool racing = scene::name() == sceneName::Race;
     mute = racing ? std::max(std::max(mute, HPBar::damagetime) - duckRecovery * time::frame(), 0.f) : 0;
 
-    audio->volume = time::scale() * MainMenu::mus / (10 * mute + 1);
+    audio->volume = time::scale() * MainMenu::mus / (duckDepth * mute + 1);
     audio->lowPassCutoff = openCutoff * (racing ? brightness(Car::currentHP) : 1) - cutoffLostPerDuck * mute;
     audio->highPass = racing && CarShoot::currentBK == 0;
 }

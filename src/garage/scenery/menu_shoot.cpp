@@ -29,16 +29,13 @@ constexpr auto patterns = std::to_array<Pattern>({
     {.car = carNumber::Razudu, .pause = 5, .lowest = 88, .highest = 91, .twin = true},
     {.car = carNumber::Rozedor, .pause = 6, .lowest = 87, .highest = 92},
     {.car = carNumber::Zeziz, .pause = 22, .fan = {97, 83, 94, 86}},
-    {.car = carNumber::Vrell, .pause = 6, .lowest = 89, .highest = 90, .ahead = 0.45f},
+    {.car = carNumber::Vrell, .pause = 6, .lowest = 89, .highest = 90, .ahead = MenuShoot::vrellReach},
     {.car = carNumber::Zize, .pause = 20, .lowest = 95, .highest = 95, .fan = {85, 92, 88}},
     {.car = carNumber::Zuvudo, .pause = 5, .lowest = 88, .highest = 91, .twin = true},
     {.car = carNumber::HotRod, .pause = 18, .fan = {97, 83}, .flame = true},
     {.car = carNumber::Collector, .pause = 20, .lowest = 87, .highest = 92},
     {.car = carNumber::Tanker, .pause = 20, .lowest = 87, .highest = 92},
 });
-
-constexpr Vec2 rightBarrel{0.8f, 2.4f};
-constexpr Vec2 leftBarrel{-0.8f, 2.4f};
 
 } // namespace
 

@@ -5,8 +5,12 @@
 /// Fires the displayed car's gun, in a pattern that shows what kind of gun it is.
 class MenuShoot : public engine::Behaviour {
 public:
+    /// A twin gun moves its muzzle between these two places in its parent.
+    static constexpr engine::Vec2 rightBarrel{0.8f, 2.4f}, leftBarrel{-0.8f, 2.4f};
+    /// The Vrell's shots appear this far ahead of its muzzle.
+    static constexpr float vrellReach = 0.45f;
+
     /// Shots are spawned turned to about 90 degrees, so they must fly along their own +x. The flame is not turned.
-    /// The twin guns move `muzzle` between (-0.8, 2.4) and (0.8, 2.4) in its parent.
     MenuShoot(engine::Object& muzzle, engine::Template shot, engine::Template flame)
         : spawner(muzzle), bullet(std::move(shot)), fire(std::move(flame)) {}
 

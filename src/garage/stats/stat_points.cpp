@@ -48,15 +48,11 @@ profile::Resource enhancementResource() {
 }
 
 bool canImprove() {
-    using namespace MainMenu;
-    if (statSelected())
-        return curStat[current] < capOf(current) && curLvlStat < curLvl;
-    return current == enhanceRow && curEnhance < maxEnhance &&
-           profile::amountOf(enhancementResource()) >= enchanceResNum;
+    return current != resetRow && obstacle() == Obstacle::None;
 }
 
 bool canReset() {
-    return current == resetRow && MainMenu::curLvlStat > 0 && MainMenu::battery >= resetPrice;
+    return current == resetRow && obstacle() == Obstacle::None;
 }
 
 void describe(std::string name, Bilingual description) {
@@ -121,6 +117,20 @@ int capOf(int stat) {
     return stats.at(stat - 1).cap;
 }
 
+Obstacle obstacle() {
+    using namespace MainMenu;
+    using enum Obstacle;
+    if (statSelected())
+        return curStat[current] >= capOf(current) ? Maximum : curLvlStat >= curLvl ? NoPoints : None;
+    if (current == resetRow)
+        return curLvlStat <= 0 ? NothingSpent : battery < resetPrice ? NoBatteries : None;
+    if (current != enhanceRow)
+        return NoSelection;
+    if (curEnhance >= maxEnhance)
+        return Maximum;
+    return profile::amountOf(enhancementResource()) < enchanceResNum ? NoResources : None;
+}
+
 } // namespace stat_points
 
 using namespace stat_points;
@@ -144,9 +154,4 @@ void StatPointsScreen::onScreenGui() {
     CarRecord* car = profile::chosenCar();
     if (car && (view.Improve->active() || view.Reset->active()))
         testStrip(*car);
-}
-
-void tthBar::onFrame() {
-    const float share = static_cast<float>(MainMenu::curStat[stat]) / static_cast<float>(capOf(stat));
-    object().setLocalScale({clamp01(share) * fullScale.x, fullScale.y});
 }

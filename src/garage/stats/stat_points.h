@@ -30,6 +30,10 @@ constexpr engine::Vec2 markerPlace(int stat) {
 /// The screen's width and height in that holder's units.
 constexpr engine::Vec2 markerScreenSize{3.82f, 6.67f};
 
+/// What keeps the player from acting on the selected row.
+enum class Obstacle { None, NoSelection, Maximum, NoPoints, NoResources, NothingSpent, NoBatteries };
+Obstacle obstacle();
+
 /// What `MainMenu::TTH` redraws.
 struct View {
     /// The two faces of the action strip. Each shows only while the player can afford it.
@@ -47,17 +51,4 @@ public:
 
 private:
     void onScreenGui() override;
-};
-
-/// Stretches its object to the share of a stat's cap that has been reached.
-class tthBar : public engine::Behaviour {
-public:
-    static constexpr engine::Vec2 fullScale{74.30387f, 8.900007f};
-
-    explicit tthBar(int shownStat) : stat(shownStat) {}
-
-private:
-    void onFrame() override;
-
-    int stat;
 };

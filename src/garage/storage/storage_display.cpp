@@ -1,6 +1,6 @@
 #include "garage/storage/storage_display.h"
 
-#include "engine/device/screen.h"
+#include "garage/font_sizes.h"
 #include "profile/screen_state.h"
 
 using namespace engine;
@@ -10,7 +10,7 @@ namespace {
 
 std::string countText(const Item& item) {
     if (item.slot == fuelSlot)
-        return fmt::format("{}/100", item.stock / MainMenu::petrolCoef);
+        return fmt::format("{}/{}", item.stock / MainMenu::petrolCoef, MainMenu::MAXpetrol / MainMenu::petrolCoef);
     return std::to_string(item.stock);
 }
 
@@ -22,8 +22,8 @@ void Display::onStart() {
 }
 
 void Display::onFrame() {
-    parts_.TextStorageName->fontSize = screen::width() / 22;
-    parts_.TextStorageOpicanie->fontSize = screen::width() / 28;
+    parts_.TextStorageName->fontSize = fontSize::name();
+    parts_.TextStorageOpicanie->fontSize = fontSize::description();
     if (Slot != SlotOld) {
         SlotOld = Slot;
         redraw();

@@ -63,7 +63,7 @@ void leaveFor(float row) {
     MainMenu::lev = row;
     view.BuyPaint->hide();
     view.Unavailable->hide();
-    current = -1;
+    current = MainMenu::noSelection;
     MainMenu::price = 0;
     MainMenu::exp = 0;
     redraw();
@@ -81,7 +81,8 @@ void selectPaint(CarRecord& car, int paint) {
 
 void testCells(CarRecord& car) {
     for (int slot = 0; slot < catalogueSlots; ++slot) {
-        if (!entryFor(car.facts->number, slot) || !MainMenu::zone(cellZone(slot)))
+        const bool filled = isPaint(slot) || profile::partInSlot(car.facts->number, slot);
+        if (!filled || !MainMenu::zone(cellZone(slot)))
             continue;
         current = slot;
         if (isPaint(slot))
@@ -92,12 +93,31 @@ void testCells(CarRecord& car) {
     }
 }
 
+void showOnly(const Ref<Object>& label) {
+    for (const Ref<Object>& face : {view.Buy, view.Select, view.Remove, view.Unavailable})
+        face->setActive(face == label);
+}
+
+void BuyActive() {
+    showOnly(view.Buy);
+}
+
+void SelectActive() {
+    showOnly(view.Select);
+}
+
+void RemoveActive() {
+    showOnly(view.Remove);
+}
+
 void labelStrip() {
     const int state = stateOfPartIn(current);
-    view.Remove->setActive(state == partState::Installed);
-    view.Select->setActive(state == partState::Removed);
-    view.Buy->setActive(state != partState::Installed && state != partState::Removed);
-    view.Unavailable->hide();
+    if (state == partState::Installed)
+        RemoveActive();
+    else if (state == partState::Removed)
+        SelectActive();
+    else
+        BuyActive();
 }
 
 void install(Part part) {
@@ -149,7 +169,7 @@ void testStrip(CarRecord& car) {
 } // namespace tuning
 
 void MainMenu::Tun() {
-    if (current == -1)
+    if (current == noSelection)
         tuning::view.selecttun->setLocalPosition(tuning::frameOutOfSight);
     else if (current >= 0 && current < catalogueSlots)
         tuning::view.selecttun->setLocalPosition(tuning::framePlace(current));

@@ -12,8 +12,6 @@ using weapon_shop::offers;
 
 namespace {
 
-constexpr const char* offered = "button";
-constexpr const char* pressed = "pressed";
 constexpr Bilingual toTheRange{"отправиться на полигон", "go to the shooting range"};
 
 struct SavedPage {
@@ -94,7 +92,7 @@ void GunShop::onFrame() {
     }
     // In every frame, so that they follow the language setting.
     writeTexts();
-    if (BuyStatus == pressed)
+    if (BuyStatus == buyStatus::Pressed)
         purchase();
 }
 
@@ -110,8 +108,8 @@ void GunShop::onScreenGui() {
     for (int place = 0; place < slotCount; ++place)
         if (zone(weapon_zones::slot(place)))
             Slot = place + 1;
-    if (BuyStatus == offered && zone(weapon_zones::buy))
-        BuyStatus = pressed;
+    if (BuyStatus == buyStatus::Offered && zone(weapon_zones::buy))
+        BuyStatus = buyStatus::Pressed;
     if (zone(weapon_zones::range))
         goToTheRange();
 }
@@ -123,13 +121,13 @@ void GunShop::redraw() {
     view_.page[gunPage - 1]->show();
     view_.Apage[gunPage - 1]->show();
     view_.preview->picture = view_.pictureOf(curnum);
-    view_.IconMoney->setActive(Currency == weapon_shop::money);
-    view_.IconBattery->setActive(Currency == weapon_shop::battery);
+    view_.IconMoney->setActive(Currency == currency::money);
+    view_.IconBattery->setActive(Currency == currency::battery);
     showSlots();
 }
 
 void GunShop::Off() const {
-    BuyStatus.clear();
+    BuyStatus = buyStatus::Idle;
     view_.LockedStars->hide();
     view_.BuyButton->hide();
     for (int page = 0; page < pageCount; ++page) {
@@ -147,13 +145,14 @@ void GunShop::select() {
     PlayerShooting::PolygonType = gunPage;
     PlayerShooting::PolygonGun = curnum;
 
-    if (owns(Slot)) {
+    const bool curgun = owns(Slot);
+    if (curgun) {
         equipSelected();
     } else if (LevelInfo::stars < Stars) {
         view_.LockedStars->show();
     } else {
         view_.BuyButton->show();
-        BuyStatus = offered;
+        BuyStatus = buyStatus::Offered;
     }
 }
 
@@ -174,8 +173,8 @@ void GunShop::writeTexts() const {
 }
 
 void GunShop::purchase() {
-    const bool paid = Currency == weapon_shop::battery ? profile::spendBatteries(Price) : profile::spendMoney(Price);
-    BuyStatus = paid ? "" : offered;
+    const bool paid = currency::spend(Currency, Price);
+    BuyStatus = paid ? buyStatus::Idle : buyStatus::Offered;
     if (!paid)
         return;
     profile::store(gun[curnum], ownedKey(curnum), 1);

@@ -15,8 +15,9 @@ class GunShop : public GarageScreen {
 public:
     static constexpr int pageCount = 3;
     static constexpr int slotCount = 20;
+    static constexpr int lastWeapon = 25;
 
-    /// "" when nothing is on sale, "button" while the buy button is offered, "pressed" once it is touched.
+    /// A `buyStatus`.
     static inline std::string& BuyStatus = engine::shared<std::string>();
     /// Shop slots count from 1: the selected one, the equipped one, and the one drawn last (0 forces a redraw).
     static inline int& Slot = engine::shared(1);
@@ -32,7 +33,7 @@ public:
     static inline int& curnum = engine::shared(0);
     static inline int& Stars = engine::shared(0);
     static inline int& Price = engine::shared(0);
-    static inline std::string& Currency = engine::shared<std::string>(weapon_shop::money);
+    static inline std::string& Currency = engine::shared<std::string>(currency::money);
 
     struct View {
         engine::Ref<engine::Text> TextName, TextPrice, TextStars, TextPoligon, ownStars;
@@ -63,7 +64,7 @@ private:
 
     View view_;
     /// Owned flags by weapon id: 1 once it is bought.
-    std::array<int, 26> gun{};
+    std::array<int, lastWeapon + 1> gun{};
     /// The shop slot of the weapon on show. `Slot` leaves it for an empty cell without a redraw.
     int shownSlot_ = 1;
 };

@@ -5,6 +5,8 @@
 namespace weapon_shop {
 namespace {
 
+using currency::battery, currency::money;
+
 constexpr auto pistols = std::to_array<Offer>({
     {0, {"C-1911", "C-1911"}},
     {4, {"Обрез", "Sawn-off gun"}, 900, money, 5},

@@ -1,19 +1,17 @@
 #pragma once
 
+#include "garage/purchase.h"
 #include "profile/bilingual.h"
 
 #include <span>
 
 namespace weapon_shop {
 
-constexpr const char* money = "money";
-constexpr const char* battery = "battery";
-
 struct Offer {
     int id;
     Bilingual name;
     int price = 0;
-    const char* currency = money;
+    const char* currency = ::currency::money;
     int stars = 0;
 };
 

@@ -62,15 +62,16 @@ void showEnhancement(const EnhancementView& view) {
 
 } // namespace
 
-int CarLvl(int E, int enchanced) {
-    const int lvl = profile::plus(experienceLevel(E), enchanced);
+void CarLvl(int E, int enchanced) {
+    lvl = profile::plus(experienceLevel(E), enchanced);
     LevelInfo::progressMaxCarLvl = std::max(LevelInfo::progressMaxCarLvl, lvl);
-    return lvl;
 }
 
 void updateLevels() {
-    for (CarRecord& car : cars)
-        car.Lvl = CarLvl(car.exp, car.Enhance);
+    for (CarRecord& car : cars) {
+        CarLvl(car.exp, car.Enhance);
+        car.Lvl = lvl;
+    }
 }
 
 void CurrentCarTTH() {

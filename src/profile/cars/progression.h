@@ -21,8 +21,11 @@ struct EnhancementView {
 /// Filled in by the scene that has these objects.
 inline EnhancementView& enhancementView = engine::shared<EnhancementView>();
 
-/// The level of a car with that experience and enhancement. It also keeps the highest level reached.
-int CarLvl(int E, int enchanced);
+/// What `CarLvl` worked out last.
+inline int& lvl = engine::shared(0);
+
+/// Sets `lvl` to the level of a car with that experience and enhancement, and keeps the highest level reached.
+void CarLvl(int E, int enchanced);
 /// Works out every car's level.
 void updateLevels();
 /// Sums the points that each car has spent, copies the chosen car's numbers, and prices its next enhancement.

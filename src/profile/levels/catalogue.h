@@ -8,7 +8,8 @@
 
 namespace LevelInfo {
 
-constexpr int mostLevels = 12;
+/// The most levels that a set has.
+constexpr int Levels_lev = 12;
 
 struct Level {
     int set;

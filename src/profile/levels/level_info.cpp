@@ -1,8 +1,10 @@
 #include "profile/levels/level_info.h"
 
 #include "engine/core/time.h"
+#include "profile/levels/level_sets.h"
 #include "profile/saving.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace LevelInfo {
@@ -31,11 +33,12 @@ bool hasProgress(int set) {
 }
 
 void advanceSet(int set) {
-    profile::raise(SetProgress.at(set), fmt::format("Set{}progress", set));
+    profile::raise(SetProgress.at(set), progressKey(set));
 }
 
 bool setFinished(int set) {
-    return SetProgress.at(set) > (set == 1 ? 8 : 12);
+    const auto row = std::ranges::find(levelSets, set, &LevelSet::number);
+    return row != levelSets.end() && SetProgress.at(set) > row->levels;
 }
 
 std::string bossRecordKey(std::string_view boss) {

@@ -27,6 +27,10 @@ const LevelSet& chosenSet() {
     return set != levelSets.end() ? *set : levelSets.front();
 }
 
+std::string progressKey(int set) {
+    return "Set" + std::to_string(set) + "progress";
+}
+
 bool isCarSet(const LevelSet& set) {
     return set.number <= setNumber::LastCarSet;
 }

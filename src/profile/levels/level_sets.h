@@ -2,6 +2,8 @@
 
 #include "profile/levels/vocabulary.h"
 
+#include <string>
+
 namespace LevelInfo {
 
 struct LevelSet {
@@ -30,12 +32,16 @@ inline constexpr auto levelSets = std::to_array<LevelSet>({
     {10, "Events",       2,   9,   0,   0},
 });
 // clang-format on
-constexpr int setTiles = 12;
+/// There is room for this many sets, each with a tile on the level-set screen.
+constexpr int Levels_Set = 12;
 
 /// Null for a vacant tile.
 const LevelSet* setOnTile(int tile);
 /// The set `levelSet`, which the garage keeps to those that exist.
 const LevelSet& chosenSet();
+
+/// The key that a set's progress is saved under.
+std::string progressKey(int set);
 
 bool isCarSet(const LevelSet& set);
 /// The furthest level that the player has come to. Sets without progress count as reached to their end.

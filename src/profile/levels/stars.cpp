@@ -4,28 +4,36 @@
 #include "profile/levels/level_info.h"
 #include "profile/saving.h"
 
+#include <fmt/core.h>
+
 namespace LevelInfo {
 namespace {
 
+/// Each is named after the number that it is compared with.
 namespace thresholds {
-constexpr std::array survival{50, 75, 100};
-constexpr std::array shooter1{200, 500, 1'000};
-constexpr std::array shooter2{500, 1'000, 5'000};
-constexpr std::array boss{1, 3, 10};
-constexpr std::array experience{2'000, 5'000, 10'000, 20'000, 30'000, 50'000, 100'000, 200'000, 320'000, 500'000};
-constexpr std::array carLevel{10, 25, 50, 75, 100};
-constexpr std::array kills{100, 1'000, 10'000, 50'000, 100'000};
-constexpr std::array skins{10, 20, 30, 50, 70};
-constexpr std::array dailyTasks{3, 7, 15, 30, 50};
-constexpr std::array boxes{5, 20, 50, 200, 500};
+constexpr std::array Survival1Record{50, 75, 100};
+constexpr std::array Shooter1Record{200, 500, 1'000};
+constexpr std::array Shooter2Record{500, 1'000, 5'000};
+constexpr std::array BossRecord{1, 3, 10};
+constexpr std::array progressSumExp{2'000, 5'000, 10'000, 20'000, 30'000, 50'000, 100'000, 200'000, 320'000, 500'000};
+constexpr std::array progressMaxCarLvl{10, 25, 50, 75, 100};
+constexpr std::array progressEnemyCars{100, 1'000, 10'000, 50'000, 100'000};
+constexpr std::array progressZombieKills{100, 1'000, 10'000, 50'000, 100'000};
+constexpr std::array progressSumSkins{10, 20, 30, 50, 70};
+constexpr std::array progressDailyObjectives{3, 7, 15, 30, 50};
+constexpr std::array progressBoxes{5, 20, 50, 200, 500};
 } // namespace thresholds
 
 void calculateStars() {
-    stars = 0;
-    for (const LongTermTask& task : longTermTasks())
-        stars += task.tally.stars();
+    const Tallies now = tallies();
+    int ObjectivesStars = 0;
+    for (const Tally& task : {now.SumExpStars, now.MaxCarLvlStars, now.EnemyCarsStars, now.ZombieKillsStars,
+                              now.SumSkinsStars, now.DailyObjectivesStars, now.BoxesStars})
+        ObjectivesStars += task.stars();
+    int SetsStars = 0;
     for (const LevelSet& set : levelSets)
-        stars = profile::plus(stars, setStars(set));
+        SetsStars = profile::plus(SetsStars, SetStar(set));
+    stars = profile::plus(ObjectivesStars, SetsStars);
 }
 
 } // namespace
@@ -38,20 +46,39 @@ int Tally::target() const {
     return stars() < std::ssize(thresholds) ? thresholds[stars()] : value;
 }
 
+Tallies tallies() {
+    Tallies now{
+        .Survival1Stars = {Survival1Record, thresholds::Survival1Record},
+        .Shooter1Stars = {Shooter1Record, thresholds::Shooter1Record},
+        .Shooter2Stars = {Shooter2Record, thresholds::Shooter2Record},
+        .SumExpStars = {MainMenu::SumExp, thresholds::progressSumExp},
+        .MaxCarLvlStars = {progressMaxCarLvl, thresholds::progressMaxCarLvl},
+        .EnemyCarsStars = {progressEnemyCars, thresholds::progressEnemyCars},
+        .ZombieKillsStars = {progressZombieKills, thresholds::progressZombieKills},
+        .SumSkinsStars = {progressSumSkins, thresholds::progressSumSkins},
+        .DailyObjectivesStars = {progressDailyObjectives, thresholds::progressDailyObjectives},
+        .BoxesStars = {progressBoxes, thresholds::progressBoxes},
+    };
+    for (std::size_t boss = 0; boss < BossRecord.size(); ++boss)
+        now.BossStars[boss] = {BossRecord[boss], thresholds::BossRecord};
+    return now;
+}
+
 Tally levelRecord(int set, int number) {
+    const Tallies now = tallies();
     switch (set) {
     case setNumber::Challenge:
-        return {Survival1Record, thresholds::survival};
+        return now.Survival1Stars;
     case setNumber::Locations:
-        return number == 1 ? Tally{Shooter1Record, thresholds::shooter1} : Tally{Shooter2Record, thresholds::shooter2};
+        return number == 1 ? now.Shooter1Stars : now.Shooter2Stars;
     case setNumber::Bosses:
-        return {BossRecord.at(number - 1), thresholds::boss};
+        return now.BossStars.at(number - 1);
     default:
         return {};
     }
 }
 
-int setStars(const LevelSet& set) {
+int SetStar(const LevelSet& set) {
     if (set.number <= std::ssize(SetRecord))
         return SetRecord.at(set.number - 1);
     int sum = 0;
@@ -60,22 +87,10 @@ int setStars(const LevelSet& set) {
     return sum;
 }
 
-std::array<LongTermTask, 7> longTermTasks() {
-    return {{
-        {{"Суммарный опыт", "Total experience"}, {MainMenu::SumExp, thresholds::experience}},
-        {{"Максимальный уровень авто", "Maximum car level"}, {progressMaxCarLvl, thresholds::carLevel}},
-        {{"Разбито вражеских машин", "Enemy cars destroyed"}, {progressEnemyCars, thresholds::kills}},
-        {{"Убито зомби", "Zombies killed"}, {progressZombieKills, thresholds::kills}},
-        {{"Получено покрасок", "Skins received"}, {progressSumSkins, thresholds::skins}},
-        {{"Выполнено ежедневных заданий", "Daily tasks completed"}, {progressDailyObjectives, thresholds::dailyTasks}},
-        {{"Получено ящиков с припасами", "Boxes of supplies received"}, {progressBoxes, thresholds::boxes}},
-    }};
-}
-
 void loadProgress() {
     for (const LevelSet& set : levelSets)
         if (hasProgress(set.number))
-            SetProgress[set.number] = profile::load(fmt::format("Set{}progress", set.number), 1);
+            SetProgress[set.number] = profile::load(progressKey(set.number), 1);
     for (std::size_t i = 0; i < SetRecord.size(); ++i)
         SetRecord[i] = profile::load(fmt::format("Set{}Record", i + 1), 0);
     for (std::size_t i = 0; i < BossRecord.size(); ++i)

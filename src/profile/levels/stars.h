@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/shared.h"
-#include "profile/bilingual.h"
 #include "profile/levels/level_sets.h"
 
 #include <span>
@@ -27,17 +26,21 @@ struct Tally {
     int target() const;
 };
 
+/// Everything that earns stars, as it stands now.
+struct Tallies {
+    // The records, of three stars each
+    Tally Survival1Stars, Shooter1Stars, Shooter2Stars;
+    std::array<Tally, bossId::ranked.size()> BossStars{};
+    // The long-term tasks: ten stars for experience, and five for each of the others
+    Tally SumExpStars, MaxCarLvlStars, EnemyCarsStars, ZombieKillsStars, SumSkinsStars, DailyObjectivesStars,
+        BoxesStars;
+};
+Tallies tallies();
+
 /// The record of a level; it has no thresholds in the sets that keep none.
 Tally levelRecord(int set, int number);
 /// The stars that the records of a set have given.
-int setStars(const LevelSet& set);
-
-struct LongTermTask {
-    Bilingual title;
-    Tally tally;
-};
-/// Total experience first, which has ten stars; the others have five.
-std::array<LongTermTask, 7> longTermTasks();
+int SetStar(const LevelSet& set);
 
 /// Reads set progress, records and the tasks' counters from the save.
 void loadProgress();

@@ -1,7 +1,8 @@
 #include "engine/engine.h"
+#include "garage/cars/car_black.h"
 #include "garage/cars/car_list.h"
 #include "garage/cars/car_shop.h"
-#include "garage/cars/locks.h"
+#include "garage/control/lock_alert.h"
 #include "garage/scenery/menu_shoot.h"
 #include "race/level/fade.h"
 #include "scenes/cars/car_model.h"
@@ -85,12 +86,11 @@ void addGun(Object& model, const CarGeometry& car) {
     Object& mount = model.addChild("gun");
     Vec2 muzzle = car.muzzle;
     if (muzzle.x != 0) {
-        // A twin gun moves its muzzle between (0.8, 2.4) and the mirror of that.
-        muzzle = {0.8f, 2.4f};
+        // The mount is scaled so that a twin gun's two places fall on this car's barrels.
+        muzzle = MenuShoot::rightBarrel;
         mount.setLocalScale({car.muzzle.x / muzzle.x, car.muzzle.y / muzzle.y});
     } else if (car.number == carNumber::Vrell) {
-        // Its shots appear 0.45 ahead of the muzzle.
-        muzzle.y -= 0.45f / model.localScale().y;
+        muzzle.y -= MenuShoot::vrellReach / model.localScale().y;
     }
     model.add<MenuShoot>(mount.addChild("muzzle", muzzle), tracer(), flame());
 }

@@ -1,4 +1,4 @@
-#include "garage/cars/locks.h"
+#include "garage/control/lock_alert.h"
 #include "garage/zones.h"
 #include "scenes/garage/garage_scene.h"
 

@@ -2,6 +2,7 @@
 #include "profile/main_menu.h"
 #include "scenes/garage/garage_scene.h"
 #include "scenes/garage/themed_panel.h"
+#include "scenes/garage/workshop.h"
 
 #include <fmt/core.h>
 
@@ -23,19 +24,13 @@ void addLanguage(const Layout& cell, std::string_view name, Rect zone, bool russ
     cell.groupShownWhile("chosen language", chosen).button({name, name}, zone, Plate::Chosen);
 }
 
-/// The marker slides along the y axis of a holder that lies on its side.
 Object& addVolumeMarker(const Layout& cell, std::string_view name, Rect scale) {
     const Rect mute = volumeStep(scale, 0);
-    const Vec2 travel = cell.position(volumeStep(scale, 3).centre()) - cell.position(mute.centre());
-    const float unit = travel.x / (Settings::markerPlace(0) - Settings::markerPlace(1));
-    const Vec2 origin = cell.position(mute.centre()) + Vec2{Settings::markerPlace(0) * unit, 0};
-
-    Object& marker = cell.object().addChild("volume scale", origin, 90).setLocalScale(unit).addChild(name);
-    const Layout upright(marker.addChild("upright", {}, -90).setLocalScale(1 / unit), cell.size(wholeScreen));
-    const Rect frame = cell.inset({0.5f - mute.w / 2, 0.5f - mute.h / 2, mute.w, mute.h}, 2);
-    upright.plate(frame, Plate::Flat, palette::hazard.withAlpha(0.14f));
-    upright.plate(frame, Plate::Frame, palette::hazard);
-    return marker;
+    const float travel = volumeStep(scale, Settings::volumes.size() - 1).x - mute.x;
+    const float screenWidth = (Settings::markerPlace(0) - Settings::markerPlace(1)) / travel;
+    const Vec2 room = cell.size(wholeScreen);
+    return workshop::addMarker(cell, name, cell.inset(mute, 2), {0, Settings::markerPlace(0)},
+                               room * (screenWidth / room.x), palette::hazard.withAlpha(0.14f));
 }
 
 Object& addVolumeScale(const Layout& cell, Words heading, std::string_view markerName, Rect scale) {

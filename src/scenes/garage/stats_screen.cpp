@@ -1,5 +1,6 @@
 #include "garage/control/controller.h"
 #include "garage/stats/stat_points.h"
+#include "garage/stats/tth_bar.h"
 #include "profile/cars/cars.h"
 #include "profile/cars/progression.h"
 #include "scenes/garage/garage_scene.h"
@@ -94,25 +95,6 @@ void addResetAndEnhancement(const Layout& cell) {
     shown.enchanceResNumText = cell.text("", enhanceZone.part({0.79f, 0.26f, 0.16f, 0.48f}), {.size = 26});
 }
 
-bool statAtCap() {
-    return current >= 1 && current <= lastStat && MainMenu::curStat[current] >= capOf(current);
-}
-
-/// Why the strip is not offered.
-enum class Obstacle { None, NoSelection, Maximum, NoPoints, NoResources, NothingSpent, NoBatteries };
-
-Obstacle obstacle() {
-    if (view.Improve->active() || view.Reset->active())
-        return Obstacle::None;
-    if (current == resetRow)
-        return MainMenu::curLvlStat > 0 ? Obstacle::NoBatteries : Obstacle::NothingSpent;
-    if (current == enhanceRow)
-        return MainMenu::curEnhance < MainMenu::maxEnhance ? Obstacle::NoResources : Obstacle::Maximum;
-    if (current < 0)
-        return Obstacle::NoSelection;
-    return statAtCap() ? Obstacle::Maximum : Obstacle::NoPoints;
-}
-
 void addStrip(const Layout& cell) {
     workshop::addSelectionPanel(cell);
     view.Improve = cell.button({"Улучшить", "Improve"}, actionStrip, Plate::Primary).object().hide();
@@ -126,8 +108,11 @@ void addStrip(const Layout& cell) {
         {Obstacle::NothingSpent, {"Очки еще не потрачены", "No points spent yet"}},
         {Obstacle::NoBatteries, {"Не хватает батареек", "Not enough batteries"}},
     });
+    // Tuning uses the same selection for its cells, and a hint must never show through the strip.
+    const auto bare = [] { return !view.Improve->active() && !view.Reset->active(); };
     for (const auto& hint : hints)
-        workshop::addStripHint(cell, hint.second, [reason = hint.first] { return obstacle() == reason; });
+        workshop::addStripHint(cell, hint.second,
+                               [bare, reason = hint.first] { return bare() && obstacle() == reason; });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "scenes/garage/themed_panel.h"
 
+#include "garage/scenery/interface_painter.h"
 #include "garage/scenery/theme.h"
 
 using namespace engine;

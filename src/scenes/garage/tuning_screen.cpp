@@ -129,7 +129,10 @@ void addStrip(const Layout& cell) {
 }
 
 void addHints(const Layout& cell) {
-    const auto worn = [] { return profile::wears(CarSelect::carnumber, MainMenu::current); };
+    // The back key brings a stat row's number here as the selection, but without a name.
+    const auto worn = [] {
+        return profile::wears(CarSelect::carnumber, MainMenu::current) && !MainMenu::view.TextName->text.empty();
+    };
     const auto idle = [] { return !view.BuyPaint->active() && !view.Unavailable->active(); };
     workshop::addStripHint(cell, {"Машина покрашена", "The car wears this paint"}, [=] { return idle() && worn(); });
     workshop::addStripHint(cell, {"Выберите окраску или деталь", "Choose a paint or a part"},

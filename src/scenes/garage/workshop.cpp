@@ -48,14 +48,16 @@ Object& parkCar(const Layout& screen, const CarGeometry& car, Rect area, float l
     return model.setLocalPosition({}).setLocalAngle(angle).setLocalScale(scale).setOrder(0);
 }
 
-Object& addMarker(const Layout& screen, std::string_view name, Rect area, Vec2 place, Vec2 screenSize) {
+Object& addMarker(const Layout& screen, std::string_view name, Rect area, Vec2 place, Vec2 screenSize, Color fill) {
     const Vec2 room = screen.size(wholeScreen);
     const Vec2 scale{room.y / screenSize.y, room.x / screenSize.x};
     const Vec2 origin = screen.position(area.centre()) - (place * scale).rotated(90);
     Object& marker = screen.object().addChild("marker holder", origin, 90).setLocalScale(scale).addChild(name, place);
 
     const Layout upright(marker.addChild("frame", {}, -90), screenSize);
-    upright.plate({0.5f - area.w / 2, 0.5f - area.h / 2, area.w, area.h}, Plate::Frame, palette::hazard);
+    const Rect centred{0.5f - area.w / 2, 0.5f - area.h / 2, area.w, area.h};
+    upright.plate(centred, Plate::Flat, fill);
+    upright.plate(centred, Plate::Frame, palette::hazard);
     return marker.setOrder(3);
 }
 

@@ -3,7 +3,7 @@
 #include "scenes/cars/car_geometry.h"
 #include "scenes/kit/layout.h"
 
-/// What the car list, the tuning screen and the stat screen have in common.
+/// Pieces that several of the garage's screens are made of.
 namespace scenes::workshop {
 
 Words nameOf(const CarGeometry& car);
@@ -15,7 +15,7 @@ engine::Object& parkCar(const Layout& screen, const CarGeometry& car, engine::Re
 /// A yellow frame around `area`, in a holder whose x runs up the screen and in which the screen measures `screenSize`.
 /// It stands on `area` at the local position `place`.
 engine::Object& addMarker(const Layout& screen, std::string_view name, engine::Rect area, engine::Vec2 place,
-                          engine::Vec2 screenSize);
+                          engine::Vec2 screenSize, engine::Color fill = engine::colors::clear);
 
 /// An icon with a light behind it, so that dark steel shows on a dark plate.
 void addLitIcon(const Layout& screen, engine::Picture icon, engine::Rect area);

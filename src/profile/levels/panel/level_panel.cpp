@@ -1,5 +1,6 @@
 #include "profile/levels/panel/level_panel.h"
 
+#include "engine/save/prefs.h"
 #include "profile/levels/boss_table.h"
 #include "profile/levels/level_info.h"
 #include "profile/levels/results.h"
@@ -30,7 +31,9 @@ void Panel::onStart() {
     level = profile::load("level", 1);
     if (!catalogue_->find(levelSet, level)) {
         levelSet = level = 1;
+        // The saved lock was that of the set which is gone.
         MainMenu::LockedSet = false;
+        prefs::writeInt("LockedSet", 0);
     }
 
     load = true;

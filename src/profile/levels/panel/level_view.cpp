@@ -29,19 +29,24 @@ std::string towards(const Bilingual& wording, int goal, int value) {
     return wording.with(goal, std::min(goal, value));
 }
 
+/// The padlocks. A closed event has none: it only has to be waited for.
+void Block(const LevelView& view, const LevelSet& set) {
+    for (int number = 1; number <= Levels_lev; ++number)
+        view.tiles[number - 1].lockLev->setActive(number > 1 && number <= set.levels &&
+                                                  set.number != setNumber::Events && levelLocked(set, number));
+}
+
 void drawTiles(const LevelView& view, const LevelSet& set) {
-    for (int number = 1; const LevelView::Tile& tile : view.tiles) {
+    const int Setprogress = progressIn(set);
+    for (int number = 1; number <= Levels_lev; ++number) {
+        const LevelView::Tile& tile = view.tiles[number - 1];
         tile.slotLev->setActive(!levelReached(set, number));
         tile.AslotLev->setActive(number == level);
-        tile.completedLev->setActive(isCarSet(set) && number < progressIn(set) && number <= set.levels);
-        // A closed event has no padlock: it only has to be waited for.
-        tile.lockLev->setActive(number > 1 && number <= set.levels && set.number != setNumber::Events &&
-                                levelLocked(set, number));
-        ++number;
+        tile.completedLev->setActive(isCarSet(set) && number < Setprogress && number <= set.levels);
     }
     for (int firstInRow = 1; const Ref<Object>& row : view.numSlots) {
         row->setActive(isCarSet(set) && firstInRow <= set.levels);
-        firstInRow += 4;
+        firstInRow += LevelView::tilesInRow;
     }
 }
 
@@ -71,20 +76,25 @@ void drawStarGoals(const LevelView& view, const LevelSet& set, const Tally& reco
     }
 }
 
-void drawConditions(const LevelView& view, const LevelSet& set) {
+void LevOff(const LevelView& view) {
     for (const LevelView::Condition& line : view.conditions) {
         line.TextCondition->text.clear();
         line.TextCondition->color = plain;
         line.lockCondition->hide();
         line.StarCondition->object().hide();
     }
+}
+
+void drawConditions(const LevelView& view, const LevelSet& set) {
     const Tally record = levelRecord(set.number, level);
     if (MainMenu::LockedLev)
         drawRequirements(view, set);
     else
         drawStarGoals(view, set, record);
 
-    view.TextLevStars->text = set.maxStars != 0 ? fmt::format("{}/{}", record.stars(), record.thresholds.size()) : "";
+    const int curLevStars = record.stars();
+    const auto curMaxLevStars = record.thresholds.size();
+    view.TextLevStars->text = curMaxLevStars != 0 ? fmt::format("{}/{}", curLevStars, curMaxLevStars) : "";
     view.TextRecord->object().setActive(set.number == setNumber::Challenge);
     view.TextRecord->text = std::to_string(record.value);
 }
@@ -121,8 +131,10 @@ void SetBG(const LevelView& view) {
 } // namespace
 
 void LevelView::draw(const LevelSet& set) const {
+    LevOff(*this);
     TextLevName->text = LevelName;
     drawTiles(*this, set);
+    Block(*this, set);
     drawConditions(*this, set);
     SetSkulls(*this);
     SetCarLimits(*this);

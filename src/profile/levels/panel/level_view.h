@@ -9,13 +9,15 @@ namespace LevelInfo {
 
 /// The objects of the levels screen that follow the chosen level.
 struct LevelView {
+    static constexpr int tilesInRow = 4;
+
     struct Tile {
         /// The cover of a level not reached, the chosen look, the tick and the padlock.
         engine::Ref<engine::Object> slotLev, AslotLev, completedLev, lockLev;
     };
-    std::array<Tile, mostLevels> tiles;
+    std::array<Tile, Levels_lev> tiles;
     /// The numbers on each row of tiles.
-    std::array<engine::Ref<engine::Object>, 3> numSlots;
+    std::array<engine::Ref<engine::Object>, Levels_lev / tilesInRow> numSlots;
 
     /// A background for each of `roadName::all`.
     std::array<engine::Ref<engine::Object>, roadName::all.size()> BgLev;

@@ -1,8 +1,11 @@
 #include "profile/levels/panel/set_view.h"
 
 #include "engine/device/device.h"
+#include "profile/bilingual.h"
 #include "profile/levels/level_info.h"
 #include "profile/levels/stars.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -15,18 +18,32 @@ constexpr Color met{0.4f, 0.6f, 0.3f};
 constexpr Color earned{0.9f, 0.8f, 0.1f};
 constexpr Color wanting{0.9f, 0.3f, 0.1f};
 constexpr Color runningOut{1, 0.2f, 0.2f};
+/// A countdown turns red for this many minutes.
+constexpr int lastMinutes = 10;
+
+void Off(const SetView& view) {
+    for (int tile = 0; tile < Levels_Set; ++tile) {
+        view.slotSet[tile]->show();
+        view.AslotSet[tile]->hide();
+    }
+    for (const SetView::SetArt& art : view.art) {
+        art.BgSet->hide();
+        art.LevSet->hide();
+    }
+}
 
 void drawStars(const SetView& view, const LevelSet& set) {
-    const bool givesStars = set.maxStars != 0;
-    const std::string received = givesStars ? fmt::format("{}/{}", setStars(set), set.maxStars) : "";
+    const int curSetStars = set.Setstars, curSetReceivedStars = SetStar(set), curSetMaxStars = set.maxStars;
+    const bool givesStars = curSetMaxStars != 0;
+    const std::string received = givesStars ? fmt::format("{}/{}", curSetReceivedStars, curSetMaxStars) : "";
     view.TextAllSetStars->text = received;
     view.IconAllSetStars->setActive(givesStars);
     view.IconPanelLevelStars->setActive(givesStars);
 
     Text& text = *view.TextSetStars;
-    if (stars < set.Setstars || previousSetUnfinished(set)) {
-        text.text = fmt::format("{}/{}", std::min(stars, set.Setstars), set.Setstars);
-        text.color = stars < set.Setstars ? wanting : met;
+    if (stars < curSetStars || previousSetUnfinished(set)) {
+        text.text = fmt::format("{}/{}", std::min(stars, curSetStars), curSetStars);
+        text.color = stars < curSetStars ? wanting : met;
     } else {
         text.text = received;
         text.color = earned;
@@ -37,20 +54,18 @@ void drawStars(const SetView& view, const LevelSet& set) {
 void drawCountdown(Text& text, int minutes) {
     const bool running = levelSet == setNumber::Events && minutes != 0;
     text.text = running ? fmt::format("{}:{:02}", minutes - 1, 59 - device::now().second) : "";
-    text.color = minutes > 10 ? colors::white : runningOut;
+    text.color = minutes > lastMinutes ? colors::white : runningOut;
 }
 
 } // namespace
 
 void SetView::draw(const LevelSet& chosen) const {
-    for (int tile = 0; tile < setTiles; ++tile) {
-        slotSet[tile]->setActive(tile != chosen.tile);
-        AslotSet[tile]->setActive(tile == chosen.tile);
-    }
-    for (std::size_t i = 0; i < art.size(); ++i) {
-        art[i].BgSet->setActive(levelSets[i].number == chosen.number);
-        art[i].LevSet->setActive(levelSets[i].number == chosen.number);
-    }
+    Off(*this);
+    slotSet[chosen.tile]->hide();
+    AslotSet[chosen.tile]->show();
+    const SetArt& own = art[std::ranges::find(levelSets, chosen.number, &LevelSet::number) - levelSets.begin()];
+    own.BgSet->show();
+    own.LevSet->show();
     BgSetLocked->setActive(MainMenu::LockedSet);
     TextSetName->text = chosen.name;
     TextSetPrevSet->text = previousSetUnfinished(chosen) ? previousSetWarning.text() : "";

@@ -9,7 +9,7 @@ namespace LevelInfo {
 /// The objects that follow the chosen set, on both the level-set screen and the levels screen.
 struct SetView {
     /// The plain and the chosen look of each tile.
-    std::array<engine::Ref<engine::Object>, setTiles> slotSet, AslotSet;
+    std::array<engine::Ref<engine::Object>, Levels_Set> slotSet, AslotSet;
 
     struct SetArt {
         /// The set's background, its map of levels, and the padlock on its tile.

@@ -1,5 +1,6 @@
 #include "profile/levels/panel/task_view.h"
 
+#include "profile/bilingual.h"
 #include "profile/levels/level_info.h"
 #include "profile/levels/stars.h"
 
@@ -8,11 +9,31 @@ using namespace engine;
 namespace LevelInfo {
 namespace {
 
-/// `starsBefore` of the task's stars stand on the line above. Only the line that is being worked on shows numbers.
-void drawLine(const TaskView::Line& line, const Tally& tally, int starsBefore = 0) {
+struct Task {
+    Bilingual title;
+    Tally Tallies::*tally;
+    /// So many of its stars stand on the line above.
+    int starsBefore = 0;
+};
+
+constexpr std::array<Task, TaskView::lineCount> tasks{{
+    {{"Суммарный опыт", "Total experience"}, &Tallies::SumExpStars},
+    {{"Суммарный опыт II", "Total experience II"}, &Tallies::SumExpStars, TaskView::starsInLine},
+    {{"Максимальный уровень авто", "Maximum car level"}, &Tallies::MaxCarLvlStars},
+    {{"Разбито вражеских машин", "Enemy cars destroyed"}, &Tallies::EnemyCarsStars},
+    {{"Убито зомби", "Zombies killed"}, &Tallies::ZombieKillsStars},
+    {{"Получено покрасок", "Skins received"}, &Tallies::SumSkinsStars},
+    {{"Выполнено ежедневных заданий", "Daily tasks completed"}, &Tallies::DailyObjectivesStars},
+    {{"Получено ящиков с припасами", "Boxes of supplies received"}, &Tallies::BoxesStars},
+}};
+
+constexpr Color unearned{0, 0, 0, 0.4f};
+
+/// Only the line that is being worked on shows numbers.
+void drawLine(const TaskView::Line& line, const Tally& tally, int starsBefore) {
     const int earned = tally.stars() - starsBefore;
     for (int star = 0; star < TaskView::starsInLine; ++star)
-        line.s[star]->color = star < earned ? colors::white : Color{0, 0, 0, 0.4f};
+        line.s[star]->color = star < earned ? colors::white : unearned;
 
     const bool ahead = earned < 0;
     const bool passed =
@@ -27,19 +48,14 @@ void drawLine(const TaskView::Line& line, const Tally& tally, int starsBefore = 
 } // namespace
 
 void TaskView::TaskText() const {
-    const auto tasks = longTermTasks();
-    lines[0].TextTask->text = tasks[0].title.text();
-    lines[1].TextTask->text = lines[0].TextTask->text + " II";
-    for (std::size_t i = 1; i < tasks.size(); ++i)
-        lines[i + 1].TextTask->text = tasks[i].title.text();
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        lines[i].TextTask->text = tasks[i].title.text();
 }
 
 void TaskView::draw() const {
-    const auto tasks = longTermTasks();
-    drawLine(lines[0], tasks[0].tally);
-    drawLine(lines[1], tasks[0].tally, starsInLine);
-    for (std::size_t i = 1; i < tasks.size(); ++i)
-        drawLine(lines[i + 1], tasks[i].tally);
+    const Tallies now = tallies();
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        drawLine(lines[i], now.*tasks[i].tally, tasks[i].starsBefore);
     for (const Ref<Text>& total : TextAllStars)
         total->text = fmt::format("{}/{}", stars, allStars);
 }

@@ -10,6 +10,7 @@ namespace LevelInfo {
 
 /// The objects of the tasks screen. Total experience takes its first two lines.
 struct TaskView {
+    static constexpr int lineCount = 8;
     static constexpr int starsInLine = 5;
     /// The local scale of a full bar.
     static constexpr engine::Vec2 fullBar{80, 3};
@@ -19,7 +20,7 @@ struct TaskView {
         engine::Ref<engine::Object> line;
         std::array<engine::Ref<engine::Sprite>, starsInLine> s;
     };
-    std::array<Line, 8> lines;
+    std::array<Line, lineCount> lines;
     /// The star total, wherever it is shown.
     std::vector<engine::Ref<engine::Text>> TextAllStars;
 

@@ -1,9 +1,8 @@
 #include "scenes/garage/levels/diorama.h"
 
-#include "scenes/cars/car_geometry.h"
+#include "scenes/cars/car_model.h"
 
 #include <algorithm>
-#include <fmt/core.h>
 
 using namespace engine;
 
@@ -17,7 +16,7 @@ std::string smallRoad(std::string_view road) {
 }
 
 std::string carPortrait(int number) {
-    return fmt::format("cars/{}/portrait", carGeometry(number)->folder);
+    return carPicture(*carGeometry(number), "portrait");
 }
 
 void addDiorama(const Layout& layout, Rect area, Picture ground, std::span<const Figure> figures) {

@@ -54,7 +54,7 @@ void addTiles(const Layout& cell, SetView& sets, LevelView& view) {
     for (std::size_t i = 0; i < levelSets.size(); ++i)
         sets.art[i].LevSet = addLevelMap(cell, levelSets[i]);
 
-    for (int i = 0; i < mostLevels; ++i) {
+    for (int i = 0; i < Levels_lev; ++i) {
         const Rect face = levelTileFace(cell, i);
         LevelView::Tile& tile = view.tiles[i];
         tile.slotLev = cell.picture("garage/levels/cover", face).object();
@@ -64,7 +64,7 @@ void addTiles(const Layout& cell, SetView& sets, LevelView& view) {
     }
     for (int tile = 0; Ref<Object> & row : view.numSlots) {
         const Layout numbers = cell.group("numSlots");
-        for (int column = 0; column < 4; ++column, ++tile) {
+        for (int column = 0; column < LevelView::tilesInRow; ++column, ++tile) {
             const Rect tab = levelTileFace(cell, tile).part({0.02f, 0.03f, 0.29f, 0.3f});
             numbers.plate(tab, Plate::Flat, backing);
             numbers.text(std::to_string(tile + 1), tab, {.size = 19});

@@ -58,7 +58,7 @@ constexpr std::array<SetLook, levelSets.size()> looks{{
 constexpr Rect banner{0.02f, 0.746f, 0.96f, 0.152f};
 
 void addTilePlates(const Layout& cell, SetView& view) {
-    for (int tile = 0; tile < setTiles; ++tile) {
+    for (int tile = 0; tile < Levels_Set; ++tile) {
         const Rect area = cell.inset(garage_zones::setTile(tile), 2);
         const bool vacant = !setOnTile(tile);
         view.slotSet[tile] = cell.plate(area, vacant ? Plate::Well : Plate::Button).object();

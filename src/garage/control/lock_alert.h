@@ -3,15 +3,6 @@
 #include "engine/core/object.h"
 #include "engine/draw/sprite.h"
 
-/// Blacks out its object's sprite while the chosen car is locked.
-class CarBlack : public engine::Behaviour {
-    void onWake() override;
-    void onEnable() override;
-    void onFrame() override;
-
-    engine::Ref<engine::Sprite> sprite;
-};
-
 /// Shows a lock while the car, level set or level in view is locked, and flashes red when the player tries it anyway.
 class lockAlert : public engine::Behaviour {
 public:

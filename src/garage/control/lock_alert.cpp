@@ -1,22 +1,9 @@
-#include "garage/cars/locks.h"
+#include "garage/control/lock_alert.h"
 
 #include "profile/main_menu.h"
 
 using namespace engine;
 using namespace MainMenu;
-
-void CarBlack::onWake() {
-    sprite = object().get<Sprite>();
-}
-
-void CarBlack::onEnable() {
-    // A row is tapped after the frame's updates, and a locked car must not show its colours for that frame.
-    onFrame();
-}
-
-void CarBlack::onFrame() {
-    sprite->color = LockedCar ? colors::black : colors::white;
-}
 
 void lockAlert::onFrame() {
     const bool locked = (LockedCar && MenuScreen == menuScreen::Cars) ||
