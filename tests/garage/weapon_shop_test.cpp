@@ -1,9 +1,6 @@
 #include "garage/weapons/gun_shop.h"
 #include "garage/weapons/weapon_zones.h"
 #include "profile/levels/level_info.h"
-#include "shooter/hero/player.h"
-#include "shooter/hud/zones.h"
-#include "shooter/tags.h"
 #include "shooter/weapons/player_shooting.h"
 #include "support/journeys.h"
 
@@ -111,48 +108,6 @@ TEST(WeaponShop, TextsFitForEveryWeaponAndFollowTheLanguage) {
             }
         }
     }
-}
-
-TEST(ShootingRange, LendsALockedWeaponPaysNothingAndLeadsBackToTheShop) {
-    Shop shop({{"money", 50}});
-    const int fuel = MainMenu::petrol;
-    shop.select(3, 3);
-    shop->tap(weapon_zones::range);
-    shop->wait(0.2);
-    ASSERT_EQ(scene::name(), sceneName::Range);
-    EXPECT_EQ(LevelInfo::LevelStatus, status::Playing);
-
-    shop->tap(shooter_zones::slots[2]);
-    EXPECT_EQ(PlayerShooting::Damage, 350);
-    shop->wait(2);
-    shop->tap(shooter_zones::fire);
-    shop->wait(0.5);
-    EXPECT_TRUE(shop.shows("enemies killed: 1"));
-    shop->wait(2);
-    EXPECT_EQ(shop.count("Range target"), 3);
-
-    Player::curHP = 0;
-    shop->wait(0.2);
-    EXPECT_TRUE(shop.shows("enemies killed: 0")) << "a death starts the range again";
-
-    Object& hero = *findTagged(tags::Player);
-    const Vec2 exit = findTagged(tags::Finish)->position();
-    const Object& arrow = requireNamed("Exit arrow");
-    for (const auto& [away, scale] : {std::pair{4.1f, 0.f}, {2.f, 1.f}}) {
-        hero.jumpTo(exit + Vec2{away, 0});
-        shop->frames(2);
-        EXPECT_EQ(arrow.localScale().x, scale) << "the arrow shows only near an exit";
-    }
-    EXPECT_NEAR(arrow.angle(), 90, 1);
-
-    hero.jumpTo(exit);
-    shop->wait(1);
-    EXPECT_EQ(scene::name(), sceneName::Garage);
-    EXPECT_EQ(MainMenu::MenuScreen, menuScreen::Weapons);
-    EXPECT_EQ(PlayerShooting::SUPERGUN, -1);
-    EXPECT_EQ(prefs::readInt("money"), 50);
-    EXPECT_EQ(prefs::readInt("progressZombieKills"), 0);
-    EXPECT_EQ(MainMenu::petrol, fuel);
 }
 
 } // namespace

@@ -22,6 +22,8 @@ Layout roomCell(engine::Object& room, std::string_view name, float poz, float le
 // corner buttons are drawn over it.
 
 void addMainScreen(const Layout& cell);
+/// At the foot of the main screen.
+void addDailyPanel(const Layout& cell);
 void addSettingsScreen(const Layout& cell);
 void addAboutScreen(const Layout& cell);
 void addStorageScreen(const Layout& cell);
