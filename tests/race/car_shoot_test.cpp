@@ -4,6 +4,7 @@
 #include "race/guns/car_shoot.h"
 #include "scenes/race/layers.h"
 #include "support/race_session.h"
+#include "scenes/race/projectiles.h"
 
 #include <gmock/gmock.h>
 
@@ -105,6 +106,14 @@ TEST(CarShoot, EachCarFiresItsOwnPattern) {
         const float drained = 2.f * expected.magazine / (2 * expected.magazine - expected.cartridges);
         EXPECT_NEAR(CarShoot::currentKD, expected.reload * drained, 0.02f);
     }
+}
+
+TEST(CarShoot, AStrayRoundEndsInTheVerge) {
+    RaceSession race;
+    CarShoot::currentBK = 0;
+    const Ref<Object> round = race.put(scenes::projectiles::bullet(), {1, 1}, 90);
+    race->wait(0.15);
+    EXPECT_FALSE(round);
 }
 
 TEST(CarShoot, TwinBarrelsTakeTurns) {

@@ -304,6 +304,12 @@ TEST(Car, AutoRepairSpendsABoosterAPointBelowItsThreshold) {
     EXPECT_EQ(race.count("reginfo"), 0);
 }
 
+TEST(Car, AutoRepairSpendsNothingOnTheStartScreen) {
+    RaceSession race({{"car", 5}, {"bonus5", 9}, {"bon5mode", 100}}, {.set = 4, .level = 12, .waiting = true});
+    race->wait(13);
+    EXPECT_EQ(prefs::readInt("bonus5"), 9);
+}
+
 TEST(Car, AutoRepairCanFinishTheTruck) {
     RaceSession race({{"car", 5}, {"ZizePaint", 3}, {"bonus5", 9}, {"bon5mode", 100}}, {.set = 4, .level = 12});
     Car::currentHP = Car::HP - 1;

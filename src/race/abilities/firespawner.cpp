@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
+#include "race/ticks.h"
 
 using namespace engine;
 
@@ -20,10 +20,11 @@ void firespawner::onEnable() {
 }
 
 void firespawner::onFrame() {
-    timerBarrel += 50 * time::frame();
+    constexpr int sputterPercent = 5;
+    timerBarrel += frameTicks();
     if (timerBarrel < DPM)
         return;
-    if (userandom && random::integer(0, 100) <= 4) {
+    if (userandom && random::integer(0, 100) < sputterPercent) {
         timerBarrel = static_cast<float>(-random::integer(1, 5));
         return;
     }

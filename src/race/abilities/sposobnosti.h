@@ -14,8 +14,10 @@ struct AbilityGear {
     /// Emitters that run for as long as their ability does.
     engine::Ref<engine::Object> firespawner{}, ballonspawner{}, cannonspawner{}, rocketspawner{};
     engine::Ref<engine::Object> firespawnerHR{}, firespawnerHorn{}, firespawnerHornVfast{}, firespawnerKamaz{};
-    /// The deployable turret, and its hatch while it reloads and while it is ready.
+    /// Vrell's turret, and its hatch while it reloads and while it is ready.
     engine::Ref<engine::Object> turrel{}, turrelKD1{}, turrelKD2{};
+    /// The collector's and the tanker's turrets, each with its look while it is stowed.
+    engine::Ref<engine::Object> turrel2{}, turrel2KD{}, turrel3{}, turrel3KD{};
     /// The cannon's sight.
     engine::Ref<engine::Object> laser{};
     /// Shown when their parts are fitted.
@@ -40,6 +42,9 @@ public:
     static inline int& otsechka = engine::shared(10);
     static inline int& otsechkatime = engine::shared(0);
 
+    /// The local scale of a full cooldown bar or active-period bar.
+    static constexpr engine::Vec2 fullBar{17.6f, 16.5f};
+
     explicit Sposobnosti(AbilityGear fitted) : gear(std::move(fitted)) {}
 
 private:
@@ -54,8 +59,8 @@ private:
         /// Steps until the next volley.
         int localTimer = 0;
         engine::Ref<engine::Object> baruse{}, barotkat{}, ready{};
-        /// Empty for an ability without one.
-        engine::Ref<engine::Object> emitter{};
+        /// What the running ability has switched on, and what that stands in for. Its end puts both back.
+        engine::Ref<engine::Object> working{}, stowed{};
 
         void prepare(char number, float cooldown, int duration);
         void drawBars() const;
@@ -64,6 +69,7 @@ private:
         /// True when a request starts the ability.
         bool answerRequest();
         bool volleyDue(int interval);
+        void switchOn(engine::Object& gear);
         /// True when that ends the ability.
         bool checkEnd();
     };
@@ -71,7 +77,6 @@ private:
     void onStart() override;
     void onStep() override;
 
-    void chooseEmitters();
     void showFittedParts();
     void showReadiness(bool ready);
     void beginFirst();
@@ -81,10 +86,21 @@ private:
     void runSecond();
     void endSecond();
 
+    // One physics step of an ability, by its number and the car's. See car_abilities.cpp.
     void Sp1Car1();
+    void Sp1Car2();
     void Sp1Car3();
+    void Sp1Car4();
+    void Sp1Car5();
     void Sp1Car7();
-    void deployTurret();
+    void Sp1Car8();
+    void Sp1Car13();
+    void Sp1Car14();
+    void Sp2Car2();
+    void Sp2Car5();
+    void Sp2Car7();
+    void Sp2Car14();
+    void deployTurret(engine::Object& turret, engine::Object& stowed);
     void layMines(int nearMines);
 
     AbilityGear gear;

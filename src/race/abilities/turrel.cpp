@@ -48,8 +48,8 @@ void Turrel::onStart() {
 
 void Turrel::onFrame() {
     kd -= time::frame();
-    const Object* target = findTarget();
-    HasTarget = target != nullptr;
+    findTarget();
+    HasTarget = static_cast<bool>(target);
     if (!target)
         return;
     if (const Vec2 way = target->position() - object().position(); !way.isZero())
@@ -58,21 +58,21 @@ void Turrel::onFrame() {
         shoot();
 }
 
-Object* Turrel::findTarget() {
+void Turrel::findTarget() {
     std::vector<Object*> candidates = findAllTagged(huntsBarrels() ? "Barrel" : "Enemy");
     ColTarg = candidates.empty() && installed(Part::ColTargeting);
     if (ColTarg)
         candidates = findAllTagged("Enemy");
 
-    Object* nearest = nullptr;
-    float mindist = ColTarg ? selfDefenceReach : distance;
+    const float maxdist = ColTarg ? selfDefenceReach : distance;
+    float mindist = maxdist;
+    target = nullptr;
     for (Object* candidate : candidates) {
         if (const float away = engine::distance(candidate->position(), object().position()); away < mindist) {
-            nearest = candidate;
+            target = candidate;
             mindist = away;
         }
     }
-    return nearest;
 }
 
 const Template& Turrel::round() const {

@@ -26,12 +26,13 @@ public:
 private:
     void onStart() override;
     void onFrame() override;
-    engine::Object* findTarget();
+    void findTarget();
     void shoot();
     const engine::Template& round() const;
 
     Ammunition ammo;
     engine::Ref<engine::Object> Cam;
+    engine::Ref<engine::Object> target;
     /// Seconds to the next shot.
     float kd = 0;
     /// For want of barrels, the collector's turret has turned on enemies.

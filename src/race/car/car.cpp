@@ -72,6 +72,8 @@ void Car::onWake() {
     Sposobnosti::sp1 = Sposobnosti::sp2 = Sposobnosti::idle;
     Rocketsbonus = 0;
     meleeRegen = 0;
+    // Any turret reads it, and the endless challenge's tanks must not inherit the fury of the last boss.
+    BossHard = 0;
     pourOil();
     CarSelect::load();
     takeStats();

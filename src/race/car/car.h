@@ -27,8 +27,9 @@ public:
     static inline float& absorption = engine::shared(0.f);
     static inline float& destruction = engine::shared(0.f);
 
-    /// How fast the camera advances, in units a second.
-    static float roadSpeed() { return 4 * LEVELSPEED; }
+    /// How fast the camera advances, in units a second: at pace 1, and at this stage's.
+    static constexpr float baseRoadSpeed = 4;
+    static float roadSpeed() { return baseRoadSpeed * LEVELSPEED; }
 
     struct Parts {
         engine::Ref<engine::Body> Player;

@@ -2,12 +2,12 @@
 
 #include "profile/cars/cars.h"
 #include "profile/levels/level_info.h"
-#include "profile/saving.h"
 #include "race/car/car.h"
 #include "race/car/car_stats.h"
 #include "race/enemies/level_gameplay.h"
 #include "race/hud/hp_bar.h"
 #include "race/race_sound.h"
+#include "race/enemies/kill_rewards.h"
 
 using namespace engine;
 
@@ -29,16 +29,13 @@ constexpr auto shots = std::to_array<Shot>({
     {"EnemyFire", 1, 1, 0.08f, nullptr},
 });
 
-bool endlessChallenge() {
-    return LevelInfo::levelSet == setNumber::Challenge && LevelInfo::LevelNum == 1;
-}
+/// What the verge takes in each step, and the hit points below which it stops.
+constexpr float vergeWear = 0.06f, vergeMercy = 6;
+/// In the endless challenge it takes this as well, and so can finish a car off.
+constexpr float challengeVergeWear = 0.05f;
 
-void payChallenge() {
-    const int distance = LevelGameplay::SurvivalHard;
-    if (distance > LevelInfo::Survival1Record)
-        profile::store(LevelInfo::Survival1Record, "Survival1Record", distance);
-    profile::addMoney(distance * (1 + MainMenu::bon1 + profile::installed(Part::ColSafe)));
-    profile::addExperience(distance * (1 + MainMenu::bon2));
+float barrelDamage() {
+    return armouredCar() ? 11 : 15;
 }
 
 float ramDamage() {
@@ -76,11 +73,10 @@ void Car::onTrigger(Object& other) {
 void Car::onTriggerStay(Object& other) {
     if (!other.nameHas("Dangerzone"))
         return;
-    // Only the endless challenge lets the verge finish a car off.
-    if (currentHP >= 6)
-        currentHP -= 0.06f;
-    if (endlessChallenge())
-        currentHP -= 0.05f;
+    if (currentHP >= vergeMercy)
+        currentHP -= vergeWear;
+    if (LevelGameplay::endlessChallenge())
+        currentHP -= challengeVergeWear;
     if (const float y = object().y(); y != 0)
         parts_.Player->addForce({0, -std::copysign(10 * parts_.Player->mass(), y)});
     HPBar::damagetime = 0.05f;
@@ -93,7 +89,7 @@ void Car::onCollision(const Collision& collision) {
 
     scrape(collision);
     if (other.nameHas("Barrel")) {
-        const float damage = factor * (armouredCar() ? 11.f : 15.f);
+        const float damage = factor * barrelDamage();
         takeBlow(damage, onBlade);
         HPBar::damagetime = damage * 0.01f;
         other.destroy();
@@ -126,8 +122,8 @@ void Car::Dead() {
     blowUp(parts_.exp);
     playAtCamera(parts_.boom, *Cam);
     time::setScale(0);
-    if (endlessChallenge())
-        payChallenge();
+    if (LevelGameplay::endlessChallenge())
+        payForChallenge(LevelGameplay::SurvivalHard);
 }
 
 void Car::blowUp(const Template& blast) const {

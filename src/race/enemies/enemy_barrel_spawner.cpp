@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "race/race_sound.h"
+#include "race/ticks.h"
 
 using namespace engine;
 
@@ -14,7 +15,7 @@ void EnemyBarrelSpawner::onStart() {
 }
 
 void EnemyBarrelSpawner::onFrame() {
-    settings_.timerBarrel += time::frame() / time::step;
+    settings_.timerBarrel += frameTicks();
     if (settings_.timerBarrel < settings_.DPM)
         return;
     settings_.timerBarrel = 0;

@@ -6,6 +6,7 @@
 #include "race/enemies/kill_rewards.h"
 #include "race/enemies/level_gameplay.h"
 #include "race/race_sound.h"
+#include "race/hud/health_color.h"
 
 using namespace engine;
 
@@ -65,10 +66,9 @@ void EnemyDamage::jolt(float strength) {
 }
 
 void EnemyDamage::HPcolor() {
-    // Green when whole, yellow at half, red at the end.
-    const float half = HPMAX / 2;
-    sprite->color.r = HP > half ? 1 - (HP - half) / half : 1;
-    sprite->color.g = HP > half ? 1 : HP / half;
+    const Color tint = healthColor(HP / HPMAX);
+    sprite->color.r = R = tint.r;
+    sprite->color.g = G = tint.g;
     HPbar->setLocalScale({k * HP, fullBar.y});
 }
 

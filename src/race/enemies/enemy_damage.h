@@ -4,6 +4,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/physics/body.h"
 #include "engine/sound/clip.h"
+#include "engine/core/shared.h"
 
 /// The numbers that make one kind of enemy.
 struct EnemyStats {
@@ -46,6 +47,10 @@ public:
 
     /// A full health bar, in its holder's units.
     static constexpr engine::Vec2 fullBar{19.2f, 4};
+
+    /// The tint of the bar that was redrawn last.
+    static inline float& R = engine::shared(0.f);
+    static inline float& G = engine::shared(1.f);
 
     float HPMAX = HP;
     /// Seconds of stun left. A stunned enemy neither straightens out nor swerves.

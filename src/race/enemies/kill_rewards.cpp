@@ -19,14 +19,22 @@ int killMoney(int value) {
     return value + 1;
 }
 
+/// The money booster and the collector's safe each pay it once more.
+void payMoney(int amount) {
+    profile::addMoney(amount * (1 + MainMenu::bon1 + profile::installed(Part::ColSafe)));
+}
+
+void payExperience(int amount) {
+    profile::addExperience(MainMenu::bon2 ? 2 * amount : amount);
+}
+
 } // namespace
 
 void payForKill(int value, float hitPoints) {
-    const int shares = 1 + MainMenu::bon1 + profile::installed(Part::ColSafe);
-    profile::addMoney(killMoney(value) * shares);
+    payMoney(killMoney(value));
     profile::raise(LevelInfo::progressEnemyCars, "progressEnemyCars");
     DailyTasks::countKill();
-    profile::addExperience(MainMenu::bon2 ? 2 * value : value);
+    payExperience(value);
     if (hitPoints >= static_cast<float>(random::integer(0, certainScrap)))
         profile::addResource(profile::Resource::ScrapMetal, CarSelect::carnumber == carNumber::Zize ? 2 : 1);
 }
@@ -50,4 +58,11 @@ void countTowardsQuota(int value) {
     ScoreBar::bonuslevVrell -= killMoney(value);
     if (ScoreBar::bonuslevVrell <= 0)
         LevelInfo::winStage();
+}
+
+void payForChallenge(int distance) {
+    if (distance > LevelInfo::Survival1Record)
+        profile::store(LevelInfo::Survival1Record, "Survival1Record", distance);
+    payMoney(distance);
+    payExperience(distance);
 }

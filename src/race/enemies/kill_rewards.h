@@ -9,3 +9,5 @@ void winBossFight(bool tank);
 
 /// On the level with a kill quota, takes the kill's money off it, and wins when it is met.
 void countTowardsQuota(int value);
+/// At the end of the endless challenge: the distance is paid like a kill, and kept if it is a record.
+void payForChallenge(int distance);

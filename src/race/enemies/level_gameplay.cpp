@@ -4,6 +4,7 @@
 #include "profile/levels/level_info.h"
 #include "race/enemies/spawn_tables.h"
 #include "race/hud/dist.h"
+#include "race/ticks.h"
 
 using namespace engine;
 
@@ -19,16 +20,18 @@ constexpr float bossAloneFor = 500;
 constexpr float repairInterval = 1000;
 
 /// Appends a row, and gives the table's new total.
-int append(std::vector<LevelGameplay::Row>& table, Template recipe, int weight) {
-    const int from = table.empty() ? 0 : table.back().ChanceMax;
-    table.push_back({std::move(recipe), from, from + weight});
-    return from + weight;
+template <class Row>
+int append(std::vector<Row>& table, Row row) {
+    row.ChanceMin = table.empty() ? 0 : table.back().ChanceMax;
+    row.ChanceMax = row.ChanceMin + row.Chance;
+    return table.emplace_back(std::move(row)).ChanceMax;
 }
 
 /// Null when the draw falls on a bound.
-const Template* draw(const std::vector<LevelGameplay::Row>& table, int total) {
+template <class Row>
+const Template* draw(const std::vector<Row>& table, int total) {
     const int roll = random::integer(0, total + 1);
-    for (const LevelGameplay::Row& row : table)
+    for (const Row& row : table)
         if (row.Object && row.ChanceMin < roll && roll < row.ChanceMax)
             return &row.Object;
     return nullptr;
@@ -41,15 +44,23 @@ float pressure() {
 
 } // namespace
 
+bool LevelGameplay::endlessChallenge() {
+    return LevelInfo::levelSet == setNumber::Challenge && LevelInfo::LevelNum == 1;
+}
+
 void LevelGameplay::onStart() {
     EnemyT = LevelInfo::EnemyRate;
     BonusT = LevelInfo::BonusRate;
     Cam = requireNamed("Main Camera");
-    for (const TrafficRow& row : trafficOf(LevelInfo::Fraction, LevelInfo::Hard))
-        MaxChance = append(EnemyCars, roster_(row.kind), row.weight);
-    append(Bonuses, pickUps_.Bullets, LevelInfo::BulletChance);
-    append(Bonuses, pickUps_.HP, LevelInfo::HPChance);
-    MaxChanceBonus = append(Bonuses, pickUps_.Rockets, LevelInfo::RocketChance);
+    EnemyCars.reserve(EnemyCars_enemies);
+    for (const TrafficRow& row : trafficOf(LevelInfo::Fraction, LevelInfo::Hard)) {
+        const Template vehicle = roster_(row.kind);
+        MaxChance = append(EnemyCars, {{vehicle.name, vehicle, row.weight}, row.fromHard});
+    }
+    Bonuses.reserve(Bonuses_col);
+    append(Bonuses, {"Bullets", pickUps_.Bullets, LevelInfo::BulletChance});
+    append(Bonuses, {"HP", pickUps_.HP, LevelInfo::HPChance});
+    MaxChanceBonus = append(Bonuses, {"Rockets", pickUps_.Rockets, LevelInfo::RocketChance});
 }
 
 void LevelGameplay::onFrame() {
@@ -73,13 +84,12 @@ void LevelGameplay::onFrame() {
 }
 
 void LevelGameplay::countDown() {
-    const float ticks = time::frame() / time::step;
-    enemytimer -= ticks;
-    bonustimer -= ticks;
+    enemytimer -= frameTicks();
+    bonustimer -= frameTicks();
     hardtimer -= time::frame();
-    SurvivalHard = LevelInfo::levelSet == setNumber::Challenge && LevelInfo::LevelNum == 1 ? Dist::FinDist : 0;
+    SurvivalHard = endlessChallenge() ? Dist::FinDist : 0;
     if (LevelInfo::LevelName == levelName::FixTruck)
-        TruckBonusTimer -= ticks;
+        TruckBonusTimer -= frameTicks();
 }
 
 void LevelGameplay::drawEnemy() {

@@ -20,14 +20,24 @@ public:
     static inline float& hardtimer = engine::shared(0.f);
 
     /// A row of a weighted table. A draw picks it only strictly between its two bounds.
-    struct Row {
+    struct Bonus {
+        std::string Name;
         engine::Template Object;
+        /// Its weight.
+        int Chance = 0;
         int ChanceMin = 0;
         int ChanceMax = 0;
     };
-    using EnemyCar = Row;
-    using Bonus = Row;
+    struct EnemyCar : Bonus {
+        /// The lowest difficulty at which it comes.
+        int Hard = 0;
+    };
+    /// The most rows that the two tables get.
+    static constexpr int EnemyCars_enemies = 10, Bonuses_col = 3;
+
     using Roster = std::function<engine::Template(EnemyKind)>;
+
+    static bool endlessChallenge();
 
     LevelGameplay(Roster roster, PickUpTemplates pickUps) : roster_(std::move(roster)), pickUps_(std::move(pickUps)) {}
 

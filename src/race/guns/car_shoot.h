@@ -51,6 +51,9 @@ private:
     void onLateFrame() override;
 
     void shoot(bool rockets);
+
+    // The volleys: fire_patterns.cpp
+    static bool collectorFiresFans();
     Volley firePattern(bool rockets);
     Volley fireRazudu(bool rockets);
     Volley fireRozedor(bool rockets);

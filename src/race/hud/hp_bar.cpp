@@ -6,6 +6,7 @@
 #include "race/abilities/sposobnosti.h"
 #include "race/car/car.h"
 #include "race/car/car_bonus.h"
+#include "race/hud/health_color.h"
 
 using namespace engine;
 
@@ -26,11 +27,10 @@ void HPBar::onStart() {
 void HPBar::onFrame() {
     object().setLocalScale(scaleFor(Car::currentHP));
 
-    // Green when whole, yellow at half, red when gone.
-    const float health = Car::currentHP / Car::HP;
-    R = std::min(2 - 2 * health, 1.f);
-    G = std::min(2 * health, 1.f);
-    B = 0;
+    const Color base = healthColor(Car::currentHP / Car::HP);
+    R = base.r;
+    G = base.g;
+    B = base.b;
 
     const bool repairing = greentime > 0;
     flash();
@@ -65,7 +65,9 @@ void HPBar::flash() {
 
 bool HPBar::autoRepair() {
     MainMenu::bon5 = Car::currentHP / Car::HP < static_cast<float>(MainMenu::bon5mode) / 100;
-    const bool running = MainMenu::bonus[booster::AutoRepair] > 0 && MainMenu::bon5 && Car::currentHP < Car::HP;
+    // The start screen keeps resetting the wrecked truck's health, so a booster spent there would buy nothing.
+    const bool running = MainMenu::bonus[booster::AutoRepair] > 0 && MainMenu::bon5 && Car::currentHP < Car::HP &&
+                         LevelInfo::LevelStatus != status::Start;
     parts_.reginfo->setActive(running);
     if (!running)
         return false;

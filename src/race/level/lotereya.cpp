@@ -8,6 +8,15 @@
 
 using namespace engine;
 
+namespace {
+
+/// Afresh, if the last box brought the same prize.
+void announce(Object& notice) {
+    notice.hide().show();
+}
+
+} // namespace
+
 void Lotereya::onFrame() {
     if (lots <= 0)
         return;
@@ -27,21 +36,21 @@ void Lotereya::P(int k) {
         return;
     }
     car->setPaintState(paint, paintState::Buyable);
-    notices.p[k]->show();
+    announce(*notices.p[k]);
 }
 
 void Lotereya::OLD() {
     switch (random::integer(1, 4)) {
     case 1:
         profile::addMoney(moneyPrize);
-        notices.money->show();
+        announce(*notices.money);
         break;
     case 2:
         profile::addBoosters(booster::AutoRepair, regenPrize);
-        notices.regen->show();
+        announce(*notices.regen);
         break;
     default:
         profile::addBatteries(batteryPrize);
-        notices.battery->show();
+        announce(*notices.battery);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "profile/levels/level_info.h"
+#include "race/ticks.h"
 
 using namespace engine;
 
@@ -27,7 +28,7 @@ void Slowmo::onFrame() {
             scene::load(now == status::LostRestart ? scene::number() : 0);
     } else if (now == status::Playing) {
         if (Slow > 0) {
-            Slow -= 50 * time::frame();
+            Slow -= frameTicks();
             time::setScale(slowMotion);
         } else if (time::scale() == slowMotion) {
             time::setScale(1);

@@ -40,6 +40,10 @@ const level_zones::Zones& zones() {
     return racing() ? level_zones::race : level_zones::shooter;
 }
 
+void restoreCar() {
+    Car::currentHP = LevelInfo::LevelName == levelName::FixTruck ? wreckedTruckHP : Car::HP;
+}
+
 void takeStageKind() {
     if (LevelInfo::scenenum != 1 && LevelInfo::scenenum != 2)
         return;
@@ -105,6 +109,8 @@ void Controller::onStart() {
     // It takes its snapshot and hides again.
     art.results->show();
     takeStageKind();
+    // The back key can start the stage before the start screen's first pass, with the last race's wreck.
+    restoreCar();
     art.textResults->text = resultsTitle.text();
 }
 
@@ -162,7 +168,7 @@ void Controller::runStartScreen() {
     art.bonusscreen->show();
     time::setScale(racing() ? Slowmo::halfSpeed : 0);
     // Nothing that happens behind the start screen may harm the car.
-    Car::currentHP = LevelInfo::LevelName == levelName::FixTruck ? wreckedTruckHP : Car::HP;
+    restoreCar();
     if (racing()) {
         bonusButton(booster::Money, MainMenu::bon1);
         bonusButton(booster::Experience, MainMenu::bon2);
@@ -183,6 +189,8 @@ void Controller::runWinScreen() {
         scene::load(0);
         return;
     }
+    // A boss can die in the very frame of a pause.
+    art.pausescreen->hide();
     if (racing())
         art.menu->hide();
     // Time is winding down and has less than a second left in it. The pause ends only because both GUI passes count.

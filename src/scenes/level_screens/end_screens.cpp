@@ -4,6 +4,7 @@
 #include "profile/levels/level_info.h"
 #include "race/display/petrol.h"
 #include "race/level/results_panel.h"
+#include "scenes/kit/sound_cue.h"
 
 using namespace engine;
 
@@ -42,7 +43,7 @@ void addWinScreen(const Layout& screen, const Places& places, UI::Screens& art) 
     const Layout win = addHidden(screen, "winscreen");
     win.fill(wholeScreen, palette::veil);
     addBanner(win, places.endBanner, {"ПОБЕДА!", "VICTORY!"}, palette::hazard);
-    addJingle(win, "win");
+    playWhenShown(win.object(), "win");
 
     const Layout both = win.group("winButtons0");
     both.button(toGarage, places.zones.menu, Plate::Button, "ui/glyphs/garage");
@@ -79,7 +80,7 @@ void addFuelPlate(const Layout& defeat, const Places& places) {
 void addDefeatScreen(const Layout& screen, const Places& places, UI::Screens& art) {
     const Layout defeat = addHidden(screen, "deadscreen");
     defeat.fill(wholeScreen, Color::hex(0x1c0605, 0.62f));
-    addJingle(defeat, "lose");
+    playWhenShown(defeat.object(), "lose");
 
     const Layout died = defeat.group("stringYouDied");
     addBanner(died, places.endBanner, {"ПОРАЖЕНИЕ", "YOU DIED"}, palette::bad);

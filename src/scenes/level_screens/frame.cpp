@@ -1,6 +1,5 @@
 #include "scenes/level_screens/frame.h"
 
-#include "engine/sound/sound_source.h"
 
 using namespace engine;
 
@@ -24,12 +23,6 @@ void addBanner(const Layout& screen, Rect area, Words heading, Color color) {
     addBand(screen, area);
     screen.picture("ui/glow", area.part({0.1f, 0.11f, 0.8f, 0.78f}), color.withAlpha(0.22f));
     screen.label(heading, area.part({0.05f, 0.12f, 0.9f, 0.76f}), {.size = 44, .color = color, .shadow = true});
-}
-
-void addJingle(const Layout& group, std::string_view clip) {
-    SoundSource& jingle = group.object().add<SoundSource>(clip);
-    jingle.volume = MainMenu::sound;
-    jingle.autoPlay = true;
 }
 
 } // namespace scenes::level_screens

@@ -48,7 +48,5 @@ Layout addHidden(const Layout& parent, std::string_view name);
 void addBand(const Layout& screen, engine::Rect area);
 /// The same with a heading on it.
 void addBanner(const Layout& screen, engine::Rect area, Words heading, engine::Color color);
-/// Plays a clip each time the group is shown.
-void addJingle(const Layout& group, std::string_view clip);
 
 } // namespace scenes::level_screens

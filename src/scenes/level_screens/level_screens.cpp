@@ -8,6 +8,7 @@
 #include "scenes/level_screens/end_screens.h"
 #include "scenes/level_screens/prize_notices.h"
 #include "scenes/level_screens/start_screen.h"
+#include "scenes/level_screens/pause_screen.h"
 
 using namespace engine;
 

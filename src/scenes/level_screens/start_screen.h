@@ -4,9 +4,8 @@
 
 namespace scenes::level_screens {
 
-// Both start hidden.
+/// It starts hidden.
 
 engine::Object& addStartScreen(const Layout& screen, const Places& places, Words keyHint);
-engine::Object& addPauseScreen(const Layout& screen, const Places& places);
 
 } // namespace scenes::level_screens

@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "profile/cars/car_table.h"
-#include "profile/main_menu.h"
 #include "race/abilities/firespawner.h"
 #include "race/abilities/sposobnosti.h"
 #include "race/abilities/turrel.h"
@@ -13,6 +12,7 @@
 #include "scenes/race/hazards.h"
 #include "scenes/race/layers.h"
 #include "scenes/race/projectiles.h"
+#include "scenes/kit/sound_cue.h"
 
 using namespace engine;
 
@@ -28,13 +28,6 @@ constexpr float once = 1000;
 
 Object& addHidden(Object& car, std::string_view name, Vec2 place = {}) {
     return car.addChild(name, place).hide();
-}
-
-/// Plays a clip whenever the object is shown.
-void addSound(Object& object, Clip clip) {
-    SoundSource& source = object.add<SoundSource>(clip);
-    source.volume = MainMenu::sound;
-    source.autoPlay = true;
 }
 
 /// `outward` is degrees from straight ahead, away from the car's middle line.
@@ -56,20 +49,23 @@ Object& addFlameThrower(Object& car, Vec2 nozzle, float reach, std::initializer_
     }
     const Clip roar("race/flame");
     Object& burner = bank.addChild("Roar");
-    addSound(burner, roar);
+    playWhenShown(burner, roar);
     bank.add<switcher>(burner, 0.6f * roar.seconds(), 0.f);
     return bank;
 }
 
-Object& addLauncher(Object& car, Vec2 muzzle, const Template& piece, Clip report) {
-    Object& bank = addHidden(car, "Launcher");
-    addNozzle(bank, muzzle, piece, once).userandom = false;
-    addSound(bank, report);
-    return bank;
+/// Three cylinders while the ability lasts. They leave turned across the road, which is the way that they scatter.
+Object& addCylinderRack(Object& car, Vec2 muzzle) {
+    Object& rack = addHidden(car, "Rack");
+    addNozzle(rack, muzzle, hazards::balloon(), 10, 90).userandom = false;
+    playWhenShown(rack, "race/minesound");
+    return rack;
 }
 
 Object& addCannon(Object& car, Vec2 muzzle) {
-    Object& cannon = addLauncher(car, muzzle, projectiles::shell(), "race/cannon");
+    Object& cannon = addHidden(car, "Cannon");
+    addNozzle(cannon, muzzle, projectiles::shell(), once).userandom = false;
+    playWhenShown(cannon, "race/cannon");
     ParticleStyle flash = effects::muzzleFlash(1.1f, 90);
     flash.autoPlay = true;
     cannon.addChild("Flash", muzzle).setOrder(onRoof).add<Particles>(flash);
@@ -82,7 +78,7 @@ Object& addRocketPods(Object& car, Vec2 pod) {
         addNozzle(bank, place, projectiles::zizeRocket(), 6);
         addNozzle(bank, place, projectiles::zizeRocket(), 6, 9).usedelay = true;
     }
-    addSound(bank, "race/shootr");
+    playWhenShown(bank, "race/shootr");
     return bank;
 }
 
@@ -92,16 +88,23 @@ Object& addLaserSight(Object& car, Vec2 muzzle) {
     return sight;
 }
 
-void addTurret(Object& car, const CarGeometry& geometry, AbilityGear& gear) {
-    const auto mount = [&](std::string_view name, std::string_view picture) -> Object& {
-        Object& piece = addHidden(car, name, geometry.turret).setLocalAngle(90).setOrder(onRoof);
-        addCarGear(piece, picture);
-        return piece;
-    };
-    gear.turrelKD1 = mount("Hatch reloading", car_gear::hatchReloading).show();
-    gear.turrelKD2 = mount("Hatch ready", car_gear::hatchReady);
-    gear.turrel = mount("Turret", car_gear::turret(geometry.number));
-    Turrel& turret = gear.turrel->add<Turrel>(Turrel::Ammunition{
+/// Hidden, on the turret's hatch.
+Object& addToHatch(Object& car, const CarGeometry& geometry, std::string_view name, std::string_view picture) {
+    Object& piece = addHidden(car, name, geometry.turret).setLocalAngle(90).setOrder(onRoof);
+    addCarGear(piece, picture);
+    return piece;
+}
+
+/// The turret at rest: drawn in, and in the shade of its well.
+Object& addStowedTurret(Object& car, const CarGeometry& geometry) {
+    Object& stowed = addToHatch(car, geometry, "Stowed turret", car_gear::turret(geometry.number));
+    stowed.get<Sprite>().color = {0.6f, 0.6f, 0.6f};
+    return stowed.setLocalScale(0.8f).show();
+}
+
+Object& addTurret(Object& car, const CarGeometry& geometry) {
+    Object& mount = addToHatch(car, geometry, "Turret", car_gear::turret(geometry.number));
+    Turrel& turret = mount.add<Turrel>(Turrel::Ammunition{
         .bullet = projectiles::turretBullet(),
         .fire = projectiles::turretFlame(),
         .bulletGold = projectiles::goldBullet(),
@@ -111,6 +114,7 @@ void addTurret(Object& car, const CarGeometry& geometry, AbilityGear& gear) {
     });
     // Any further and it would spend its shots on what is not in sight yet.
     turret.distance = 5;
+    return mount;
 }
 
 Object& addSparkShower(Object& holder, Vec2 place = {}) {
@@ -142,13 +146,11 @@ Object& addSaws(Object& car, const CarGeometry& geometry) {
 }
 
 Object& addBlade(Object& car, Vec2 place, std::string_view picture) {
-    // A blade is positioned in fifths of a unit, like the muzzle.
-    constexpr float mountScale = 0.2f;
     Object& mount = car.addChild("Mount").setLocalScale(mountScale);
     Object& edge = addHidden(mount, "Blade", place / mountScale).setLocalScale(1 / mountScale);
     edge.setLayer(raceLayer::player).add<Collider>(Shape::bevelledBox(car_gear::bladeSize, 0.06f));
 
-    Object& look = edge.addChild("Blade picture").setOrder(onRoof);
+    Object& look = edge.addChild("Picture").setOrder(onRoof);
     addCarGear(look, picture);
     look.add<blade>(edge);
     return edge;
@@ -158,10 +160,12 @@ void addOwnGear(Object& car, const CarGeometry& geometry, Object& sideGuns, Abil
     switch (geometry.number) {
     case carNumber::Rozedor:
         gear.firespawner = addFlameThrower(car, geometry.flameNozzle, 1.1f, {4});
-        gear.ballonspawner = addLauncher(car, geometry.muzzle, hazards::balloon(), "race/minesound");
+        gear.ballonspawner = addCylinderRack(car, geometry.muzzle);
         break;
     case carNumber::Vrell:
-        addTurret(car, geometry, gear);
+        gear.turrelKD1 = addToHatch(car, geometry, "Hatch reloading", car_gear::hatchReloading).show();
+        gear.turrelKD2 = addToHatch(car, geometry, "Hatch ready", car_gear::hatchReady);
+        gear.turrel = addTurret(car, geometry);
         break;
     case carNumber::Zize:
         gear.cannonspawner = addCannon(car, geometry.cannon);
@@ -179,11 +183,13 @@ void addOwnGear(Object& car, const CarGeometry& geometry, Object& sideGuns, Abil
         gear.firespawnerHR = addFlameThrower(car, geometry.flameNozzle, 0.75f, {65, 110, 155});
         break;
     case carNumber::Collector:
-        addTurret(car, geometry, gear);
+        gear.turrel2KD = addStowedTurret(car, geometry);
+        gear.turrel2 = addTurret(car, geometry);
         gear.loopholes = sideGuns;
         break;
     case carNumber::Tanker:
-        addTurret(car, geometry, gear);
+        gear.turrel3KD = addStowedTurret(car, geometry);
+        gear.turrel3 = addTurret(car, geometry);
         gear.firespawnerKamaz = addFlameThrower(car, geometry.flameNozzle, 0.95f, {28, 90, 165});
         gear.KamazBlade1 = addBlade(car, geometry.blade, car_gear::tankerBlade);
         break;

@@ -9,6 +9,7 @@
 #include "scenes/effects/effects.h"
 #include "scenes/kit/style.h"
 #include "scenes/race/layers.h"
+#include "race/abilities/fire.h"
 
 using namespace engine;
 
@@ -78,8 +79,11 @@ Template enemyBalloon() {
 }
 
 Template balloon() {
-    return {"Ballon",
-            [](Object& cylinder) { buildBalloon(cylinder, "race/hazards/balloon", raceLayer::playerShots, 2.2f); }};
+    return {"Ballon", [](Object& cylinder) {
+                buildBalloon(cylinder, "race/hazards/balloon", raceLayer::playerShots, 1.8f).maxdist = 3.5f;
+                // Either way along its own y, so that no two land together.
+                cylinder.add<fire>(cylinder.get<Body>(), -5.f, 5.f);
+            }};
 }
 
 Template caltrop(Range range) {

@@ -7,6 +7,7 @@
 #include "race/road/movers.h"
 #include "scenes/kit/style.h"
 #include "scenes/race/layers.h"
+#include "race/car/car.h"
 
 using namespace engine;
 
@@ -18,7 +19,7 @@ Template radarBlip() {
     return {
         "Radar blip", [](Object& blip) {
             blip.setOrder(order::markers);
-            blip.add<move>(4.f, 0.f);
+            blip.add<move>(Car::baseRoadSpeed, 0.f);
             Sprite& sprite = blip.addChild("Picture", {-0.9f, 0}, -90).add<Sprite>("race/pickups/radar", Vec2{0.4f});
             blip.add<fadik>(sprite, 1.1f, 4.f);
         }};

@@ -38,7 +38,6 @@ void addDriving(Object& car, const CarGeometry& geometry) {
 }
 
 void addMainGun(Object& car, const CarGeometry& geometry, Object& magazineStrip) {
-    constexpr float mountScale = 0.2f;
     Object& mount = car.addChild("Gun").setLocalScale(mountScale).setOrder(order::shots - order::actors);
     Object& flash = mount.addChild("Flash", geometry.muzzle / mountScale, 90);
     flash.addChild("Sparks").add<Particles>(effects::muzzleSparks());
@@ -112,7 +111,10 @@ void addEngineDamage(Object& car, const CarGeometry& geometry) {
         Object& bonnet = car.addChild("Engine", {0, 0.28f * geometry.hull.y}).setOrder(10);
         Particles& particles = bonnet.add<Particles>(style);
         bonnet.add<Animator>().addState("watch", [&particles, health](float) {
-            Car::currentHP < health* Car::HP ? particles.play() : particles.pause();
+            if (Car::currentHP < Car::HP * health)
+                particles.play();
+            else
+                particles.pause();
         });
     };
     below(0.35f, effects::smoke(0.26f));

@@ -55,8 +55,8 @@ Template straight(std::string name, Look look, float speed, float lifetime = 0.8
                 arm(shot, look.radius);
                 dress(shot, look);
                 shot.add<Bullet>(
-                    Bullet::Settings{.lifetime = lifetime, .speed = speed, .DestroyParticle = effects::bulletSparks()});
-                shot.add<move>(4.f, 0.f);
+                    Bullet::Settings{.lifetime = lifetime, .speed = speed, .DestroyParticle = effects::dustPuff(effects::Place::Road)});
+                shot.add<move>(Car::baseRoadSpeed, 0.f);
             }};
 }
 

@@ -21,11 +21,11 @@ constexpr Words keyHint{"A, D — руль    W, S — газ и тормоз   
 
 void separateLayers() {
     using namespace raceLayer;
-    for (const int layer : {player, playerShots, enemyShots, pickUps, edges})
+    for (const int layer : {player, playerShots, enemyShots, pickUps})
         physics::separateLayers(playerShots, layer);
-    for (const int layer : {enemyShots, pickUps, edges})
+    for (const int layer : {enemyShots, pickUps, edges, plates})
         physics::separateLayers(enemyShots, layer);
-    for (const int layer : {traffic, pickUps, edges})
+    for (const int layer : {traffic, pickUps, edges, plates})
         physics::separateLayers(pickUps, layer);
 }
 

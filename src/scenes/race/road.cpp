@@ -26,7 +26,8 @@ constexpr int surfaceMarks = 3;
 Object& addBorder(Object& holder, std::string_view name, float side) {
     Object& pivot = holder.addChild(name);
     Object& edge = pivot.addChild("Road edge", {side * (edgeDistance + edgeSize.x / 2), 0}).setLayer(raceLayer::edges);
-    edge.add<Collider>(Shape::box(edgeSize)).setFriction(0);
+    // A stray round ends in the verge.
+    edge.setTag("Wall").add<Collider>(Shape::box(edgeSize)).setFriction(0);
     return pivot;
 }
 
@@ -35,7 +36,7 @@ void addDangerZone(Object& holder, float side) {
     zone.add<Collider>(Shape::box(edgeSize, {side * edgeSize.x / 2, 0}), Contact::Trigger);
 
     constexpr Vec2 stripe{0.5f, 8};
-    Object& warning = zone.addChild("Warning").setLocalScale({-side, 1}).setOrder(order::props + 50);
+    Object& warning = zone.addChild("Stripes").setLocalScale({-side, 1}).setOrder(order::props + 50);
     Sprite& sprite = warning.add<Sprite>("race/track/danger", stripe);
     sprite.pivot = {0.98f, 0.5f};
     sprite.textureScale = {1, 4};

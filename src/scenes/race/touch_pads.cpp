@@ -5,6 +5,7 @@
 #include "profile/main_menu.h"
 #include "race/car/car_controls.h"
 #include "race/helpers/pulsing.h"
+#include "race/abilities/sposobnosti.h"
 
 #include <algorithm>
 
@@ -59,7 +60,7 @@ Object& addPad(const Layout& pads, Rect zone, Picture picture, float glyphPoints
 }
 
 void addAbility(const Layout& hud, const std::string& number, Rect zone, const std::string& icon) {
-    constexpr Vec2 full{17.6f, 16.5f};
+    constexpr Vec2 full = Sposobnosti::fullBar;
     const Rect face = centredIn(zone, {76, 72});
     const auto shutter = [&](const std::string& name, Color color) {
         Sprite& sprite = hud.bar(name, face, color, full);

@@ -110,7 +110,7 @@ TEST(Abilities, EachThrowsItsOwnPieces) {
     } cases[] = {
         {{{"car", 1}}, 1, "Spike", 0, 0, false},    {{{"car", 1}, {"IvPaint", 7}}, 1, "Spike", 31, 31, false},
         {{{"car", 1}}, 2, "Spike", 43, 43, false},  {{{"car", 2}}, 1, "Fire", 120, 200, true},
-        {{{"car", 2}}, 2, "Ballon", 1, 1, false},   {{{"car", 3}}, 1, "Rocket", 6, 6, true},
+        {{{"car", 2}}, 2, "Ballon", 3, 3, false},   {{{"car", 3}}, 1, "Rocket", 6, 6, true},
         {{{"car", 3}}, 2, "Mine", 8, 8, false},     {{{"car", 3}, {"ArmPaint", 6}}, 2, "Mine", 15, 15, false},
         {{{"car", 5}}, 1, "Shell", 1, 1, true},     {{{"car", 5}}, 2, "Rocket Zize", 10, 16, true},
         {{{"car", 7}}, 1, "Rocket", 20, 20, false}, {{{"car", 7}}, 2, "Fire", 140, 230, false},
@@ -158,6 +158,13 @@ TEST(Abilities, TheHeatAccumulatorRechargesTheSecondAbility) {
     EXPECT_NEAR(requireNamed("otkat2").localScale().x / 17.6f * 3000, 3000 - 30 * 11, 15);
 }
 
+TEST(Abilities, SpareHeatDoesNotDrawTheCooldownBarBackwards) {
+    AbilityRace race({{"car", 8}, {"RodHeatAccumulator", 2}});
+    race.use(1);
+    race.countUntilOver(1, "Fire");
+    EXPECT_EQ(requireNamed("otkat2").localScale().x, 0);
+}
+
 TEST(Abilities, TheLaserSightShowsWhileTheCannonIsLoaded) {
     AbilityRace race({{"car", 5}, {"ZizeLaser", 2}});
     EXPECT_TRUE(findNamed("Sight"));
@@ -192,6 +199,7 @@ TEST(Turret, WaitsForATargetAndEndsWithItsLastShot) {
         EXPECT_EQ(race.countUntilOver(1, c.round), c.shots);
         EXPECT_LT(target.HP, target.HPMAX - 20);
         EXPECT_FALSE(findNamed("Turret"));
+        EXPECT_EQ(race.count("Hatch reloading") + race.count("Stowed turret"), 1);
     }
 }
 

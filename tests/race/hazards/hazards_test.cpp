@@ -59,9 +59,9 @@ TEST(Balloon, BlastFallsOffWithDistanceAndRespectsPaintAndArmour) {
         bool hostile;
         float enemy, boss, player;
     } cases[] = {
-        {{{"car", 2}}, false, 24, 72, 10},
-        {{{"car", 2}, {"HotPaint", 7}}, false, 48, 144, 15},
-        {{{"car", 2}, {"HotPaint", 2}}, false, 24, 72, 0},
+        {{{"car", 2}}, false, 18, 54, 10},
+        {{{"car", 2}, {"HotPaint", 7}}, false, 36, 108, 15},
+        {{{"car", 2}, {"HotPaint", 2}}, false, 18, 54, 0},
         {{{"car", 2}, {"HotPaint", 2}}, true, 14.06f, 14.06f, 10.63f},
         {{{"car", 3}, {"ArmArmor", 2}}, true, 14.06f, 14.06f, 7.97f},
     };
@@ -89,6 +89,8 @@ TEST(Balloon, GoesOffOnItsFuseClearOfItsThrowerOrOnHittingAnEnemy) {
     EXPECT_LT(thrown->x(), race.camera().x() + 3.5f) << "still in sight";
     race->wait(0.2);
     EXPECT_FALSE(thrown);
+    race->wait(0.5);
+    EXPECT_EQ(race.count("Ballon"), 0);
     EXPECT_EQ(Car::currentHP, Car::HP);
 
     EXPECT_FALSE(race.dropOn(putDummy(race, {4, 0}).object(), hazards::balloon()));

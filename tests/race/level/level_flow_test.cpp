@@ -72,6 +72,26 @@ TEST(Pause, StopsTimeResumesAndLeavesForTheGarage) {
     EXPECT_EQ(time::scale(), 1);
 }
 
+TEST(Pause, GivesWayToAWinInTheSameFrame) {
+    RaceSession race;
+    race->tap(zones.pause);
+    win(race);
+    EXPECT_TRUE(race.shows("VICTORY!"));
+    EXPECT_FALSE(race.shows("PAUSED"));
+}
+
+TEST(StartScreen, TheBackKeyInARestartsFirstFrameStartsAWholeCar) {
+    RaceSession race;
+    lose(race);
+    const Ref<Object> wreck = race.car();
+    race->tap(zones.onward);
+    ASSERT_TRUE(race->waitUntil([&] { return !wreck; }, 4));
+    race->controls().keyDown(Key::Back);
+    race->frames(3);
+    EXPECT_EQ(LevelStatus, status::Playing);
+    EXPECT_EQ(Car::currentHP, Car::HP);
+}
+
 TEST(Win, PaysOnceAndAddsTheFirstBonusOnlyAtTheFrontOfTheSet) {
     const struct { int progress, paid, progressAfter; } cases[] = {{2, 40, 3}, {5, 20, 5}};
     for (const auto& c : cases) {

@@ -43,4 +43,12 @@ TEST(PrizeDraw, UnlocksTheDrivenCarsPaintsAndThenPaysSmallPrizes) {
         EXPECT_GT(count, 0);
 }
 
+TEST(PrizeDraw, NoticesDrawnTogetherCanAllBeRead) {
+    RaceSession race;
+    Lotereya::lots = 4;
+    race->frames(5);
+    ASSERT_GT(race.count("notice"), 1);
+    EXPECT_EQ(race.textFaults(), std::vector<std::string>{});
+}
+
 } // namespace
