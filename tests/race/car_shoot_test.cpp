@@ -3,8 +3,8 @@
 #include "race/car/car_controls.h"
 #include "race/guns/car_shoot.h"
 #include "scenes/race/layers.h"
-#include "support/race_session.h"
 #include "scenes/race/projectiles.h"
+#include "support/race_session.h"
 
 #include <gmock/gmock.h>
 

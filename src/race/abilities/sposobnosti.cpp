@@ -136,4 +136,3 @@ void Sposobnosti::showReadiness(bool ready) {
         gear.turrelKD2->setActive(sp1 == idle);
     }
 }
-

@@ -4,10 +4,10 @@
 #include "profile/levels/level_info.h"
 #include "race/car/car.h"
 #include "race/car/car_stats.h"
+#include "race/enemies/kill_rewards.h"
 #include "race/enemies/level_gameplay.h"
 #include "race/hud/hp_bar.h"
 #include "race/race_sound.h"
-#include "race/enemies/kill_rewards.h"
 
 using namespace engine;
 

@@ -20,8 +20,10 @@ void EnemyBarrelSpawner::onFrame() {
         return;
     settings_.timerBarrel = 0;
     drop();
-    playAtCamera(settings_.shot, *Cam);
-    playAtCamera(settings_.zap, *Cam);
+    if (settings_.shoot)
+        playAtCamera(settings_.shot, *Cam);
+    if (settings_.rocket)
+        playAtCamera(settings_.zap, *Cam);
 }
 
 void EnemyBarrelSpawner::drop() const {

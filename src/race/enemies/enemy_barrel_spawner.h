@@ -12,7 +12,8 @@ public:
         float DPM = 100;
         /// Ticks since the last one.
         float timerBarrel = -1;
-        /// A gun's report and a rocket's launch; a drop plays whichever is given.
+        /// Each drop is heard as a gun's `shot`, or as a rocket's `zap`.
+        bool shoot = false, rocket = false;
         engine::Clip shot{}, zap{};
         /// Drops one at the start, and no more.
         bool statick = false;

@@ -5,8 +5,8 @@
 #include "race/car/car.h"
 #include "race/enemies/kill_rewards.h"
 #include "race/enemies/level_gameplay.h"
-#include "race/race_sound.h"
 #include "race/hud/health_color.h"
+#include "race/race_sound.h"
 
 using namespace engine;
 

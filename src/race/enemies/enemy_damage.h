@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "engine/core/shared.h"
 #include "engine/draw/sprite.h"
 #include "engine/physics/body.h"
 #include "engine/sound/clip.h"
-#include "engine/core/shared.h"
 
 /// The numbers that make one kind of enemy.
 struct EnemyStats {

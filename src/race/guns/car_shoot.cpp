@@ -6,10 +6,9 @@
 #include "profile/main_menu.h"
 #include "race/abilities/sposobnosti.h"
 #include "race/car/car.h"
-#include "race/hud/ammo_bar.h"
 #include "race/guns/gun_table.h"
+#include "race/hud/ammo_bar.h"
 #include "race/ticks.h"
-
 
 using namespace engine;
 using namespace carNumber;
@@ -37,7 +36,7 @@ void CarShoot::onStart() {
     Cam = requireNamed("Main Camera");
     CarSelect::load();
 
-    const Gun gun = drivenGun();
+    const MainGun gun = drivenGun();
     zalp = gun.volley;
     if (gun.muzzle)
         parts_.spawner->setLocalPosition(*gun.muzzle);
@@ -76,4 +75,3 @@ void CarShoot::shoot(bool rockets) {
     flash.setLocalPosition({barrel, flash.localPosition().y});
     parts_.flash->play();
 }
-

@@ -12,7 +12,7 @@ using profile::wears;
 namespace {
 
 // clang-format off
-constexpr auto guns = std::to_array<Gun>({
+constexpr auto guns = std::to_array<MainGun>({
     {Razudu,    200,  5.2f, 1, Vec2{0.8f, 0}},
     {Rozedor,   190,  5,    1},
     {Zeziz,     220, 30,    5},
@@ -47,9 +47,9 @@ constexpr auto paintChanges = std::to_array<PaintChange>({
 
 } // namespace
 
-Gun drivenGun() {
-    const auto row = std::ranges::find(guns, CarSelect::carnumber, &Gun::car);
-    Gun gun = row == guns.end() ? Gun{} : *row;
+MainGun drivenGun() {
+    const auto row = std::ranges::find(guns, CarSelect::carnumber, &MainGun::car);
+    MainGun gun = row == guns.end() ? MainGun{} : *row;
     if (installed(Part::IvBK))
         gun.magazine += 40;
     if (installed(Part::HotMinigun))

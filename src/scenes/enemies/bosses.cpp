@@ -64,7 +64,7 @@ constexpr auto bosses = std::to_array<BossRow>({
     {БоссТанк2,           "Boss Tank 2",           "tank2",          {0.84f, 1.44f},  950, 150,  0, 0,    3, {"tank2",      0,     0.63f, Gun::Shells,  salvo(2, 1, 8)}},
     {БоссТанк3,           "Boss Tank 3",           "tank3",          {0.9f,  1.56f}, 1200, 190, 60, 0,    4, {"tank3",      0,     0.73f, Gun::Shells,  salvo(2, 0.5f, 9, 2.5f)}},
     {БоссТанк4,           "Boss Tank 4",           "tank4",          {0.98f, 1.7f},  1700, 250, 80, 3,   20, {"tank4",      0,     0.75f, Gun::Shells,  salvo(4, 0.3f, 18, 3)}},
-    {BossCollectorEvent1, "Boss Collector Gold",   "collector_gold", {0.78f, 1.5f},   500,  90, 30, 0,    0, {"gatling",    0.2f,  0.41f, Gun::Bullets}},
+    {BossCollectorEvent1, "Boss Collector Gilt",   "collector_gold", {0.78f, 1.5f},   500,  90, 30, 0,    0, {"gatling",    0.2f,  0.41f, Gun::Bullets}},
     {BossCollectorEvent2, "Boss Collector Winter", "collector_snow", {0.8f,  1.54f},  550, 100,  0, 3.5f, 0, {"quad",       0.2f,  0.38f, Gun::Bullets}},
 });
 // clang-format on
@@ -119,6 +119,8 @@ void addTurret(Object& vehicle, const Chassis& chassis, const BossRow& row) {
     // Mirrored, as it mostly faces down the screen and the light comes from the left.
     tower.addChild("Gun").setLocalScale({-1, 1}).add<Sprite>(turretPicture(row));
     Object& muzzle = tower.addChild("Muzzle", {0, turret.barrel}).setOrder(1);
+    // Only a boss is spared by its own shells: any other tank's must start clear of its hull.
+    const float start = vehicle.nameHas("Boss") ? turret.barrel : chassis.size.length() / 2 + 0.15f;
     Object& coaxial = tower.addChild("Second muzzle", {0.09f, 0.28f}).setOrder(1);
     Trail& smoke = muzzle.add<Trail>(1.4f, 0.25f, Color::hex(0xc8c4bc, 0.3f));
     smoke.picture = "effects/glow";
@@ -132,7 +134,7 @@ void addTurret(Object& vehicle, const Chassis& chassis, const BossRow& row) {
                      .laser = addLaser(muzzle),
                      .shoot = muzzle.add<SoundSource>(reportOf(turret.gun)),
                      .shoot2 = coaxial.add<SoundSource>("race/shot"),
-                     .Spawner = muzzle,
+                     .Spawner = tower.addChild("Spawner", {0, start}),
                      .Spawner2 = coaxial,
                      .flash = muzzle.add<Particles>(effects::muzzleFlash(flash, alongBarrel)),
                      .sparks = muzzle.add<Particles>(effects::muzzleSparks(alongBarrel)),
@@ -154,6 +156,7 @@ Template chainOfBlasts(float length) {
                             EnemyBarrelSpawner::Settings{.barrel = effects::largeExplosion(effects::Place::Road, 1.4f),
                                                          .DPM = never,
                                                          .timerBarrel = never - ticksApart * place,
+                                                         .shoot = true,
                                                          .shot = "race/boom",
                                                          .statick = i == 0});
                 }

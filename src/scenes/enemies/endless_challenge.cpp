@@ -5,6 +5,7 @@
 #include "race/enemies/level_gameplay.h"
 #include "race/enemies/unlim_gameplay.h"
 #include "race/helpers/shaking.h"
+#include "race/ticks.h"
 #include "scenes/enemies/bosses.h"
 #include "scenes/enemies/enemy_shots.h"
 #include "scenes/race/hazards.h"
@@ -21,7 +22,7 @@ void addSweeper(Object& group, Template dropped, float everySeconds) {
     pivot.add<shaking>(2.6f, 3, 8);
     pivot.addChild("Drop", {arm, 0}, -90)
         .add<EnemyBarrelSpawner>(
-            EnemyBarrelSpawner::Settings{.barrel = std::move(dropped), .DPM = everySeconds / time::step});
+            EnemyBarrelSpawner::Settings{.barrel = std::move(dropped), .DPM = ticks(everySeconds)});
 }
 
 } // namespace

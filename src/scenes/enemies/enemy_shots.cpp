@@ -1,5 +1,6 @@
 #include "scenes/enemies/enemy_shots.h"
 
+#include "race/car/car.h"
 #include "race/guns/bullet.h"
 #include "race/helpers/delete.h"
 #include "race/road/movers.h"
@@ -26,7 +27,7 @@ Object& launch(Object& shot, FiredFrom gun, const Flight& flight) {
     shot.add<Collider>(Shape::circle(flight.radius), Contact::Trigger);
     shot.add<Bullet>(
         Bullet::Settings{.en = true, .lifetime = flight.seconds, .speed = turret ? -flight.speed : flight.speed});
-    shot.add<move>(4, 0);
+    shot.add<move>(Car::baseRoadSpeed, 0);
     shot.add<Delete>();
     return shot.addChild("Look", {}, turret ? 180 : 0);
 }

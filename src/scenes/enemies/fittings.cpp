@@ -1,6 +1,5 @@
 #include "scenes/enemies/fittings.h"
 
-#include "profile/main_menu.h"
 #include "race/enemies/enemy_barrel_spawner.h"
 #include "race/helpers/blinking.h"
 #include "race/helpers/delete.h"
@@ -8,7 +7,9 @@
 #include "race/helpers/shaking.h"
 #include "race/helpers/switcher.h"
 #include "race/road/movers.h"
+#include "race/ticks.h"
 #include "scenes/enemies/enemy_shots.h"
+#include "scenes/kit/sound_cue.h"
 #include "scenes/kit/style.h"
 #include "scenes/race/hazards.h"
 
@@ -23,10 +24,6 @@ using Drop = EnemyBarrelSpawner::Settings;
 /// About how long a vehicle takes from the spawn line into view. Nobody fires unseen.
 constexpr float arrival = 1.4f;
 
-constexpr float ticks(float seconds) {
-    return seconds / time::step;
-}
-
 Drop rhythm(Template dropped, float every, float firstAfter) {
     return {.barrel = std::move(dropped), .DPM = ticks(every), .timerBarrel = ticks(every - firstAfter)};
 }
@@ -39,12 +36,6 @@ Object& mount(Object& vehicle, Vec2 at, Drop drop, float angle = 0) {
 
 void fireInBursts(Object& vehicle, Object& weapon, float secondsOn, float secondsOff) {
     vehicle.add<switcher>(weapon.hide(), secondsOn, secondsOff).timer = arrival;
-}
-
-void playWhenShown(Object& object, Clip clip, float gain) {
-    SoundSource& source = object.add<SoundSource>(clip);
-    source.volume = gain * MainMenu::sound;
-    source.autoPlay = true;
 }
 
 /// `along` moves the picture from where the enemy puts the marker to where the HUD does not cover it.
@@ -78,6 +69,7 @@ void dropGasBottles(Object& vehicle, Vec2 at) {
 void machineGun(Object& vehicle, Vec2 muzzle, const Bursts& bursts) {
     constexpr float betweenRounds = 0.15f;
     Drop drop = rhythm(enemyShots::bullet(FiredFrom::Mount), betweenRounds, 0);
+    drop.shoot = true;
     drop.shot = "race/enemy_gun";
     // A car drives into its own round before that gets going, and would swallow it.
     if (bursts.angle != 0)
@@ -90,6 +82,7 @@ void machineGun(Object& vehicle, Vec2 muzzle, const Bursts& bursts) {
 
 void rocketTube(Object& vehicle, Vec2 muzzle, float every) {
     Drop tube = rhythm(enemyShots::rocket(FiredFrom::Mount), every, arrival);
+    tube.rocket = true;
     tube.zap = "race/zap";
     mount(vehicle, muzzle, tube);
 }
@@ -111,8 +104,11 @@ void policeLights(Object& vehicle) {
 
 Object& rageSign(Object& vehicle) {
     Object& sign = vehicle.addChild("Rage", {0, 0.3f}).setOrder(order::markers - order::actors).hide();
-    sign.add<Sprite>("enemies/gear/rage");
-    sign.add<Pulsing>(4, 0.6f, 1);
+    // It stays upright on the screen however the car swerves.
+    sign.add<StabAngle>();
+    Object& face = sign.addChild("Face", {}, -90);
+    face.add<Sprite>("enemies/gear/rage");
+    face.add<Pulsing>(4, 0.6f, 1);
     return sign;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/enemies/vehicle.h"
 
 #include "engine/engine.h"
+#include "race/car/car.h"
 #include "race/enemies/enemy_block.h"
 #include "race/enemies/straggler.h"
 #include "scenes/effects/effects.h"
@@ -74,7 +75,7 @@ EnemyDamage& buildVehicle(Object& vehicle, const Chassis& chassis, EnemyStats st
     addPicture(vehicle, chassis, colors::white);
     vehicle.addChild("Dust", {0, tailOf(chassis)}).setOrder(-3).add<Particles>(effects::dust(0.5f * chassis.size.x));
 
-    stats.speed = chassis.pace * 4 * chassis.mass * chassis.drag;
+    stats.speed = chassis.pace * Car::baseRoadSpeed * chassis.mass * chassis.drag;
     stats.rovn = 3.6f * inertiaOf(chassis);
     stats.panik = 36 * chassis.skittishness * inertiaOf(chassis);
 
@@ -93,7 +94,7 @@ EnemyDamage& buildVehicle(Object& vehicle, const Chassis& chassis, EnemyStats st
 }
 
 void addPlate(Object& vehicle, const Chassis& chassis, float hitPoints) {
-    Object& plate = vehicle.addChild("Block", {0, tailOf(chassis) - 0.06f}).setLayer(raceLayer::traffic).setOrder(-1);
+    Object& plate = vehicle.addChild("Block", {0, tailOf(chassis) - 0.06f}).setLayer(raceLayer::plates).setOrder(-1);
     plate.add<Collider>(Shape::box({chassis.size.x + 0.02f, 0.1f}));
     Sprite& sprite = plate.add<Sprite>("enemies/gear/plate", Vec2{1.25f * chassis.size.x, 0});
     plate.add<enemyBlock>(hitPoints, enemyBlock::Look{.sparks = effects::hitSpark(),

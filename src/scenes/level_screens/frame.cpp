@@ -1,6 +1,5 @@
 #include "scenes/level_screens/frame.h"
 
-
 using namespace engine;
 
 namespace scenes::level_screens {

@@ -6,9 +6,9 @@
 #include "race/level/fade.h"
 #include "race/level/slowmo.h"
 #include "scenes/level_screens/end_screens.h"
+#include "scenes/level_screens/pause_screen.h"
 #include "scenes/level_screens/prize_notices.h"
 #include "scenes/level_screens/start_screen.h"
-#include "scenes/level_screens/pause_screen.h"
 
 using namespace engine;
 

@@ -3,7 +3,6 @@
 #include "race/helpers/pulsing.h"
 #include "race/level/bonus_activation.h"
 
-
 using namespace engine;
 
 namespace scenes::level_screens {

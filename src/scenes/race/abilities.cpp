@@ -9,10 +9,10 @@
 #include "race/helpers/switcher.h"
 #include "scenes/cars/car_model.h"
 #include "scenes/effects/effects.h"
+#include "scenes/kit/sound_cue.h"
 #include "scenes/race/hazards.h"
 #include "scenes/race/layers.h"
 #include "scenes/race/projectiles.h"
-#include "scenes/kit/sound_cue.h"
 
 using namespace engine;
 

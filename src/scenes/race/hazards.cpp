@@ -1,6 +1,7 @@
 #include "scenes/race/hazards.h"
 
 #include "engine/engine.h"
+#include "race/abilities/fire.h"
 #include "race/hazards/ballon.h"
 #include "race/hazards/barrel.h"
 #include "race/hazards/traps.h"
@@ -9,7 +10,6 @@
 #include "scenes/effects/effects.h"
 #include "scenes/kit/style.h"
 #include "scenes/race/layers.h"
-#include "race/abilities/fire.h"
 
 using namespace engine;
 

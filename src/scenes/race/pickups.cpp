@@ -1,5 +1,6 @@
 #include "scenes/race/pickups.h"
 
+#include "race/car/car.h"
 #include "race/helpers/delete.h"
 #include "race/helpers/fadik.h"
 #include "race/helpers/pulsing.h"
@@ -7,7 +8,6 @@
 #include "race/road/movers.h"
 #include "scenes/kit/style.h"
 #include "scenes/race/layers.h"
-#include "race/car/car.h"
 
 using namespace engine;
 

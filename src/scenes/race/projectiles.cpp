@@ -54,8 +54,8 @@ Template straight(std::string name, Look look, float speed, float lifetime = 0.8
     return {std::move(name), [=](Object& shot) {
                 arm(shot, look.radius);
                 dress(shot, look);
-                shot.add<Bullet>(
-                    Bullet::Settings{.lifetime = lifetime, .speed = speed, .DestroyParticle = effects::dustPuff(effects::Place::Road)});
+                shot.add<Bullet>(Bullet::Settings{
+                    .lifetime = lifetime, .speed = speed, .DestroyParticle = effects::dustPuff(effects::Place::Road)});
                 shot.add<move>(Car::baseRoadSpeed, 0.f);
             }};
 }

@@ -3,9 +3,9 @@
 #include "engine/engine.h"
 #include "profile/cars/car_table.h"
 #include "profile/main_menu.h"
+#include "race/abilities/sposobnosti.h"
 #include "race/car/car_controls.h"
 #include "race/helpers/pulsing.h"
-#include "race/abilities/sposobnosti.h"
 
 #include <algorithm>
 

@@ -1,8 +1,10 @@
 #include "enemy_race.h"
 #include "profile/levels/level_info.h"
 #include "race/car/car.h"
+#include "race/enemies/enemy_block.h"
 #include "race/enemies/spawn_tables.h"
 #include "race/enemies/tank_tower.h"
+#include "scenes/enemies/bosses.h"
 
 #include <algorithm>
 
@@ -102,9 +104,25 @@ TEST(TankTower, EveryBossHoversUnharmedAtTheTopOfTheScreen) {
     for (int level = 1; level <= 8; ++level) {
         BossFight fight(level);
         SCOPED_TRACE(LevelInfo::Boss);
+        const Object* block = fight.boss.object().findChild("Block");
+        const Ref<enemyBlock> plate = block ? block->find<enemyBlock>() : nullptr;
+        const float plateHP = plate ? plate->hp : 0;
         fight->wait(15);
         EXPECT_NEAR(fight.lead(fight.boss.object()), 2.45f, 0.35f);
         EXPECT_NEAR(fight.boss.object().y(), 0, 0.6f);
         EXPECT_EQ(fight.boss.HP, fight.boss.HPMAX);
+        EXPECT_EQ(plate ? plate->hp : 0, plateHP) << "it fires over its own plate";
     }
+}
+
+TEST(TankTower, ARoamingTankShellsThePlayerAndNotItself) {
+    EnemyRace race;
+    const Template model = scenes::roamingTank(EnemyKind::БоссТанк1);
+    EnemyDamage& tank = race.put(model, {5.5f, 0}, -model.angle).get<EnemyDamage>();
+    tank.En->setVelocity({Car::roadSpeed(), 0});
+    ASSERT_TRUE(race->waitUntil([&] { return race.heard("race/cannon"); }, 6));
+    const float before = Car::currentHP;
+    race->wait(1);
+    EXPECT_EQ(tank.HP, tank.HPMAX);
+    EXPECT_GE(before - Car::currentHP, 40);
 }

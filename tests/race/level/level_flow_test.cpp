@@ -86,7 +86,7 @@ TEST(StartScreen, TheBackKeyInARestartsFirstFrameStartsAWholeCar) {
     const Ref<Object> wreck = race.car();
     race->tap(zones.onward);
     ASSERT_TRUE(race->waitUntil([&] { return !wreck; }, 4));
-    race->controls().keyDown(Key::Back);
+    race->controls().setKey(Key::Back, true);
     race->frames(3);
     EXPECT_EQ(LevelStatus, status::Playing);
     EXPECT_EQ(Car::currentHP, Car::HP);

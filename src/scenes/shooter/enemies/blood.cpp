@@ -68,7 +68,7 @@ Template remains(std::string corpsePicture) {
                 constexpr float seconds = 8;
                 remains.setOrder(order::decals + 20);
                 // Dull and dark, so that the living stand out among the dead.
- addFading(remains, "foes/pool", random::real(0.45f, 0.62f), seconds).color = Color::hex(0xa09090);
+                addFading(remains, "foes/pool", random::real(0.45f, 0.62f), seconds).color = Color::hex(0xa09090);
                 // It was facing whatever killed it, and falls over backwards.
                 Object& corpse = remains.addChild("Corpse", {}, random::real(140, 220)).setOrder(1);
                 addFading(corpse, corpsePicture, 0.56f, seconds).color = Color::hex(0x8c8280);
