@@ -6,6 +6,12 @@
 
 using namespace engine;
 
+void PlaySound::addTo(Object& object, Clip effect, float gain) {
+    object.add<SoundSource>();
+    object.add<PlaySound>(effect, gain);
+}
+
 void PlaySound::onStart() {
-    object().get<SoundSource>().playOnce(sound, volume * MainMenu::sound);
+    auto& audio = object().get<SoundSource>();
+    audio.playOnce(sound, volume * MainMenu::sound);
 }

@@ -20,10 +20,13 @@ namespace {
 
 constexpr effects::Place ground = effects::Place::Ground;
 
-void addSound(Object& object, Clip clip, float volume = 1) {
-    object.add<SoundSource>();
-    object.add<PlaySound>(clip, volume);
-}
+constexpr Explosion::Charge mineCharge{.damage = 110, .explosionRange = 1.2f, .repulsion = 40};
+
+// clang-format off
+//                                          reach  cooldown ammo spread damage bleed speed push
+constexpr ShooterTurret::Gun portableGun   {2.2f,  0.25f,   60,  4,     8,     1,    8,    6};
+constexpr ShooterTurret::Gun emplacementGun{2.2f,  0.35f,   80,  5,     7,     1,    8,    5};
+// clang-format on
 
 Template projectile(std::string name, const char* picture, float length, float lifetime) {
     return {std::move(name), [=](Object& shot) {
@@ -51,7 +54,7 @@ void buildMine(Object& mine, const char* picture, Color light) {
     lamp.add<Sprite>("effects/glow", Vec2{0.3f, 0}, light).blend = Blend::Additive;
     lamp.add<Pulsing>(2.f, 0.f, 1.f);
     mine.add<Collider>(Shape::circle(0.13f), Contact::Trigger);
-    mine.add<ShooterMine>(Explosion::Charge{.damage = 110, .explosionRange = 1.2f, .repulsion = 40}, shooterBlast());
+    mine.add<ShooterMine>(ShooterMine::Setup{mineCharge, shooterBlast()});
 }
 
 struct TurretLook {
@@ -123,7 +126,7 @@ Template shooterBlast() {
                 light.blend = Blend::Additive;
                 flash.add<fadik>(light, 0.f, 3.5f);
                 blast.add<Explosion>(flash);
-                addSound(blast, "shooter/blast");
+                PlaySound::addTo(blast, "shooter/blast");
                 // The scorch mark stays this long.
                 blast.destroyAfter(6);
             }};
@@ -132,7 +135,7 @@ Template shooterBlast() {
 Template safeMine() {
     return {"Mine Safe", [](Object& mine) {
                 buildMine(mine, "ordnance/safe_mine", palette::battery);
-                addSound(mine, "shooter/deploy", 0.6f);
+                PlaySound::addTo(mine, "shooter/deploy", 0.6f);
             }};
 }
 
@@ -142,30 +145,14 @@ Template liveMine() {
 
 Template portableTurret() {
     return {"Turret", [](Object& turret) {
-                buildTurret(turret, {"ordnance/tripod", 0.48f, "ordnance/turret_gun", 0},
-                            {.maxdist = 2.2f,
-                             .cooldown = 0.25f,
-                             .ammo = 60,
-                             .accuracy = 4,
-                             .Damage = 8,
-                             .Bleeding = 1,
-                             .Speed = 8,
-                             .Repulsion = 6});
-                addSound(turret, "shooter/deploy");
+                buildTurret(turret, {"ordnance/tripod", 0.48f, "ordnance/turret_gun", 0}, portableGun);
+                PlaySound::addTo(turret, "shooter/deploy");
             }};
 }
 
 Template standingTurret() {
     return {"Standing turret", [](Object& turret) {
-                buildTurret(turret, {"ordnance/emplacement", 0.56f, "ordnance/twin_gun", 0.03f},
-                            {.maxdist = 2.2f,
-                             .cooldown = 0.35f,
-                             .ammo = 80,
-                             .accuracy = 5,
-                             .Damage = 7,
-                             .Bleeding = 1,
-                             .Speed = 8,
-                             .Repulsion = 5});
+                buildTurret(turret, {"ordnance/emplacement", 0.56f, "ordnance/twin_gun", 0.03f}, emplacementGun);
             }};
 }
 

@@ -8,6 +8,9 @@
 #include "shooter/hud/joystick.h"
 #include "shooter/hud/ui_shooter.h"
 #include "shooter/hud/zones.h"
+#include "shooter/weapons/weapon_table.h"
+
+#include <tuple>
 
 using namespace engine;
 
@@ -110,6 +113,25 @@ constexpr Rect padPicture{0.06f, 0.08f, 0.88f, 0.5f};
 constexpr Rect padGauge{0.12f, 0.6f, 0.76f, 0.06f};
 constexpr Rect padCount{0.05f, 0.68f, 0.9f, 0.26f};
 
+struct SlotPad {
+    Object& root;
+    /// The highlight, the magazine's content, and the reserve.
+    std::tuple<OverlayImage&, OverlayImage&, OverlayText&> gauges;
+    OverlayImage& weapon;
+};
+
+SlotPad addSlotPad(Object& hud, int slot) {
+    Object& pad = hud.addChild("Slot pad");
+    const Rect area = padOf(zones::slots[slot - 1]);
+    const Color color = UIShooter::slotColors[slot - 1].fill;
+    plate(pad, area);
+    OverlayImage& highlight = plate(pad, area, "shooter_hud/rim", color.withAlpha(1));
+    OverlayImage& magazine = bar(pad, area.part(padGauge), color);
+    OverlayText& reserve = label(pad, area.part(padCount));
+    image(pad, "ui/glow", area.part({0, 0, 1, 0.66f}), palette::text.withAlpha(0.55f));
+    return {pad, {highlight, magazine, reserve}, icon(pad, {}, area.part(padPicture))};
+}
+
 void addGear(Object& hud, UIShooter::View& view) {
     GearPads::View gear{.pictureOf = weaponPicture};
 
@@ -118,18 +140,14 @@ void addGear(Object& hud, UIShooter::View& view) {
     const Rect turret = padOf(zones::turret);
     plate(*gear.turret, turret);
 
-    for (std::size_t i = 0; i < zones::slots.size(); ++i) {
-        Object& pad = hud.addChild("Slot pad");
-        const Rect area = padOf(zones::slots[i]);
-        const Color color = UIShooter::slotColors[i].fill;
-        plate(pad, area);
-        view.slots[i] = {.select = plate(pad, area, "shooter_hud/rim", color.withAlpha(1)),
-                         .fill = bar(pad, area.part(padGauge), color),
-                         .bullets = label(pad, area.part(padCount))};
-        image(pad, "ui/glow", area.part({0, 0, 1, 0.66f}), palette::text.withAlpha(0.55f));
-        gear.weapons[i] = icon(pad, {}, area.part(padPicture));
-        gear.heavyPad = pad;
-    }
+    const SlotPad pistol = addSlotPad(hud, weapons::pistolSlot);
+    const SlotPad gun = addSlotPad(hud, weapons::mainSlot);
+    const SlotPad heavy = addSlotPad(hud, weapons::heavySlot);
+    std::tie(view.selectPistol, view.fillPistol, view.bulletsPistol) = pistol.gauges;
+    std::tie(view.selectGun, view.fillGun, view.bulletsGun) = gun.gauges;
+    std::tie(view.selectSuperGun, view.fillSuperGun, view.bulletsSuperGun) = heavy.gauges;
+    gear.weapons = {pistol.weapon, gun.weapon, heavy.weapon};
+    gear.heavyPad = heavy.root;
     gear.pistolAlone = gear.weapons.front()->area;
     gear.pistolBesideTurret = turret.part({0.36f, 0.08f, 0.64f, 0.5f});
     icon(*gear.turret, "items/turret", turret.part({0.01f, 0.04f, 0.46f, 0.56f})).object().setOrder(1);

@@ -13,8 +13,6 @@
 #include "shooter/layers.h"
 #include "shooter/tags.h"
 
-#include <limits>
-
 using namespace engine;
 
 namespace scenes {
@@ -23,7 +21,7 @@ namespace {
 constexpr Vec2 groundSize{14, 10};
 constexpr Vec2 heroStart{-1, -0.4f};
 constexpr Vec2 exitPosition{-3.7f, 0.3f};
-constexpr int endless = std::numeric_limits<int>::max();
+constexpr int endless = SpawnerPoint::endless;
 
 /// The lanes run along +x from the firing line.
 constexpr float firingLine = -0.55f;

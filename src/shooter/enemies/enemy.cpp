@@ -9,6 +9,7 @@
 #include "shooter/layers.h"
 #include "shooter/tags.h"
 #include "shooter/weapons/shooter_bullet.h"
+#include "shooter/wounds.h"
 
 #include <algorithm>
 
@@ -24,6 +25,13 @@ constexpr float arrivalDistance = 0.1f;
 /// What a bite costs both sides, in every physics step.
 constexpr float biteDamage = 0.5f;
 constexpr float heavyHit = 20;
+constexpr float bleedingPerDamage = 0.1f;
+constexpr float herdSearchSeconds = 1;
+
+/// Drops in a hundred kills.
+constexpr int ammoChance = 10;
+constexpr int bandageChance = 4;
+constexpr int moneyChance = 6;
 
 void payForKill(int reward) {
     profile::addMoney(reward);
@@ -89,11 +97,12 @@ void Enemy::bleed() {
 void Enemy::look() {
     const Vec2 toHero = Player::Player_Pos - object().position();
     hit = false;
-    // Rays are most of what a horde costs, so none is cast in vain, or further than the hero.
+    // Rays are most of what a horde costs, so none is cast in vain, or much further than the hero.
     const float away = toHero.length();
     if (!follow && away > sightRange + widestBody)
         return;
-    const auto seen = physics::castRay(object().position(), toHero, std::min(away, sightRange), layers::wallsAndHero);
+    const float reach = std::min(away + widestBody, sightRange);
+    const auto seen = physics::castRay(object().position(), toHero, reach, layers::wallsAndHero);
     if (!seen)
         return;
 
@@ -119,10 +128,10 @@ void Enemy::fire() {
 }
 
 void Enemy::joinHerd() {
-    follow2Timer = 1;
-    if (const Object* leader = findHerdLeader()) {
-        if (face(leader->position())) {
-            TargetLastPos = leader->position();
+    follow2Timer = herdSearchSeconds;
+    if (const Object* Target = findHerdLeader()) {
+        if (face(Target->position())) {
+            TargetLastPos = Target->position();
             follow2 = true;
         }
     } else if (follow2) {
@@ -165,7 +174,7 @@ bool Enemy::face(Vec2 point) {
 }
 
 void Enemy::onStep() {
-    const float effort = (hit ? 1.f : 0.f) + (follow || follow2 ? 0.7f : 0.f);
+    const float effort = (hit ? sightEffort : 0) + (follow || follow2 ? followEffort : 0);
     if (effort == 0)
         return;
     const float way = rifle_.retreat && curReload > 0 ? -1.f : 1.f;
@@ -179,19 +188,17 @@ void Enemy::onTrigger(Object& other) {
     if (shot.explosionRange != 0)
         return;
 
-    const float backwards = other.angle() + 180;
-    spawn(parts_.BloodParticle, other.position(), backwards);
+    wounds::spray(parts_.BloodParticle, other);
     if (curHP >= shot.damage) {
         other.destroy();
         curHP -= shot.damage;
-        Bleeding = std::min(Bleeding + shot.damage * 0.1f * shot.bleeding, maxBleeding);
+        Bleeding = std::min(Bleeding + shot.damage * bleedingPerDamage * shot.bleeding, maxBleeding);
     } else {
         // The shot flies on with what is left of it. A body that a blast took below 0 must not feed it.
         shot.damage -= std::max(curHP, 0.f);
         curHP = 0;
     }
-    spawn(shot.damage < heavyHit ? parts_.Blood1 : parts_.Blood2, other.position(),
-          backwards + static_cast<float>(random::integer(-15, 15)));
+    wounds::stain(shot.damage < heavyHit ? parts_.Blood1 : parts_.Blood2, other);
     Body->addForce(other.right() * shot.repulsion);
     HPcolor();
 }
@@ -222,6 +229,10 @@ void Enemy::Death() {
 
 void Enemy::Loot() {
     const int roll = random::integer(0, 100);
-    if (roll < 20)
-        spawn(roll < 10 ? parts_.BonusAmmo : roll < 14 ? parts_.BonusHP : parts_.BonusMoney, object().position());
+    if (roll < ammoChance)
+        spawn(parts_.BonusAmmo, object().position());
+    else if (roll < ammoChance + bandageChance)
+        spawn(parts_.BonusHP, object().position());
+    else if (roll < ammoChance + bandageChance + moneyChance)
+        spawn(parts_.BonusMoney, object().position());
 }

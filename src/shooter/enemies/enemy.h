@@ -43,6 +43,9 @@ public:
     Enemy(Stats stats, Parts parts, std::optional<Rifle> rifle = {});
 
     static constexpr float maxBleeding = 10;
+    /// It pushes with this many times its `Speed` while it sees the hero, and while it follows anybody. They add up.
+    static constexpr float sightEffort = 1;
+    static constexpr float followEffort = 0.7f;
 
     const float HP;
     const float Speed;

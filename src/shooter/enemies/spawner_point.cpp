@@ -6,6 +6,14 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr int rareChance = 2;
+/// Keeps two enemies from coming up on the very same spot.
+constexpr float scatter = 0.1f;
+
+} // namespace
+
 void SpawnerPoint::onFrame() {
     if (trigger || crowded())
         return;
@@ -26,7 +34,7 @@ bool SpawnerPoint::crowded() {
 }
 
 void SpawnerPoint::Spawn() {
-    const Template& kind = random::integer(0, 100) > 1 ? Enemy : EnemyArm;
-    const Vec2 offset{random::real(-0.1f, 0.1f), random::real(-0.1f, 0.1f)};
+    const Template& kind = random::integer(0, 100) < rareChance ? EnemyArm : Enemy;
+    const Vec2 offset{random::real(-scatter, scatter), random::real(-scatter, scatter)};
     brood_.emplace_back(spawn(kind, object().position() + offset, object().angle()));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 
+#include <limits>
 #include <vector>
 
 /// Lets `limit` enemies out, one at a time, once the hero has touched its trigger.
@@ -9,6 +10,9 @@ class SpawnerPoint : public engine::Behaviour {
 public:
     /// The usual enemy, and the one that comes twice in a hundred.
     SpawnerPoint(engine::Template usual, engine::Template rare) : Enemy(std::move(usual)), EnemyArm(std::move(rare)) {}
+
+    /// A `limit` that is never reached. Only for scenes without a kill target, which adds the limits up.
+    static constexpr int endless = std::numeric_limits<int>::max();
 
     /// Left empty, there is nothing to wait for.
     engine::Ref<engine::Object> trigger;

@@ -9,6 +9,7 @@
 #include "shooter/hud/joystick.h"
 #include "shooter/tags.h"
 #include "shooter/weapons/player_shooting.h"
+#include "shooter/wounds.h"
 
 #include <algorithm>
 
@@ -46,15 +47,19 @@ constexpr auto walkKeys = std::to_array<WalkKey>({
 /// Keys push in every frame, not in every physics step, so their push is given by the second.
 constexpr float keyPushesPerSecond = 70;
 constexpr float energyBoost = 1.25f;
+constexpr float burdenPerWeight = 0.1f;
 constexpr float rifleDamage = 3;
 
+/// How far off an exit the arrow points it out. Where exits are always open, it would nag from the first step.
+constexpr float arrowReach = 100;
+constexpr float freeRoamArrowReach = 4;
+
 float runningForce() {
-    return Player::curspeed / (1 + 0.1f * PlayerShooting::weight);
+    return Player::curspeed / (1 + burdenPerWeight * PlayerShooting::weight);
 }
 
-/// Where the exits are always open, the arrow would nag from the first step: there it only points out a near one.
 const Object* exitInReach(Vec2 from) {
-    float reach = ShooterFinish::freeRoam() ? 4 : 100;
+    float reach = ShooterFinish::freeRoam() ? freeRoamArrowReach : arrowReach;
     const Object* nearest = nullptr;
     for (const Object* exit : findAllTagged(tags::Finish)) {
         if (const float way = distance(from, exit->position()); way < reach) {
@@ -170,12 +175,11 @@ void Player::pointAtExit() const {
 }
 
 void Player::takeBullet(Object& bullet) const {
-    const float backwards = bullet.angle() + 180;
-    spawn(setup_.BloodParticle, bullet.position(), backwards);
+    wounds::spray(setup_.BloodParticle, bullet);
     if (!bullet.nameHas("EnBul 1"))
         return;
     bullet.destroy();
-    spawn(setup_.Blood1, bullet.position(), backwards + static_cast<float>(random::integer(-15, 15)));
+    wounds::stain(setup_.Blood1, bullet);
     curHP -= rifleDamage;
 }
 

@@ -16,7 +16,8 @@ std::optional<Vec2> joystick::tilt() {
 }
 
 void JSize::onStart() {
-    object().get<OverlayImage>().setUpperAnchor(joystick::centre * 2);
+    I = object().get<OverlayImage>();
+    I->setUpperAnchor(joystick::centre * 2);
 }
 
 void JoystickKnob::onStart() {

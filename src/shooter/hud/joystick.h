@@ -18,6 +18,8 @@ std::optional<engine::Vec2> tilt();
 /// Sizes the joystick's picture, whose bottom left corner is the screen's, around the joystick's centre.
 class JSize : public engine::Behaviour {
     void onStart() override;
+
+    engine::Ref<engine::OverlayImage> I;
 };
 
 /// Keeps its object's picture under the steering thumb, as far as the joystick's rim.

@@ -27,6 +27,13 @@ float share(Number part, Number whole) {
     return whole == 0 ? 0 : static_cast<float>(part) / static_cast<float>(whole);
 }
 
+void showSlot(int number, OverlayImage& highlight, OverlayImage& magazine, const UIShooter::Label& reserve) {
+    const PlayerShooting::Slot slot = PlayerShooting::slot(number);
+    highlight.setEnabled(number == PlayerShooting::CURGUN);
+    magazine.fillAmount = share(slot.curMagazine, slot.Magazine);
+    write(reserve, fmt::format("{}/{}", slot.curAmmo, slot.Ammo), Normal);
+}
+
 } // namespace
 
 void UIShooter::onFrame() {
@@ -46,13 +53,9 @@ void UIShooter::showLoot() const {
 }
 
 void UIShooter::showSlots() const {
-    for (int number = weapons::pistolSlot; number <= weapons::heavySlot; ++number) {
-        const SlotView& shown = view_.slots[number - 1];
-        const PlayerShooting::Slot slot = PlayerShooting::slot(number);
-        shown.select->setEnabled(number == PlayerShooting::CURGUN);
-        shown.fill->fillAmount = share(slot.curMagazine, slot.Magazine);
-        write(shown.bullets, fmt::format("{}/{}", slot.curAmmo, slot.Ammo), Normal);
-    }
+    showSlot(weapons::pistolSlot, *view_.selectPistol, *view_.fillPistol, view_.bulletsPistol);
+    showSlot(weapons::mainSlot, *view_.selectGun, *view_.fillGun, view_.bulletsGun);
+    showSlot(weapons::heavySlot, *view_.selectSuperGun, *view_.fillSuperGun, view_.bulletsSuperGun);
 }
 
 void UIShooter::showWeapon() const {

@@ -27,19 +27,15 @@ public:
     using Image = engine::Ref<engine::OverlayImage>;
     using Label = engine::Ref<engine::OverlayText>;
 
-    struct SlotView {
-        /// The highlight, the magazine's content, and the reserve.
-        Image select, fill;
-        Label bullets;
-    };
-
     struct View {
         Image cooldown, reload, magazine;
         /// `healHP` lies under `HP`, and reaches as far as he will heal.
         Image HP, healHP, Ammo;
         Label HPnum, AmmoNum, Enemies, Bullets, LootLog;
-        /// Pistol, main gun, heavy gun.
-        std::array<SlotView, 3> slots;
+        /// Each slot's highlight, its magazine's content, and its reserve.
+        Image selectPistol, selectGun, selectSuperGun;
+        Image fillPistol, fillGun, fillSuperGun;
+        Label bulletsPistol, bulletsGun, bulletsSuperGun;
     };
 
     explicit UIShooter(const View& view) : view_(view) {}

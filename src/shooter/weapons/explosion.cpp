@@ -7,6 +7,15 @@
 
 using namespace engine;
 
+namespace {
+
+/// The picture grows by its own size for so much damage.
+constexpr float damagePerScale = 10;
+/// The share of its radius within which a blast hurts the hero.
+constexpr float heartShare = 1.f / 3;
+
+} // namespace
+
 void Explosion::detonate(Object& source, const Template& blast, Charge charge) {
     if (charge.explosionRange <= 0)
         return;
@@ -15,7 +24,7 @@ void Explosion::detonate(Object& source, const Template& blast, Charge charge) {
 }
 
 void Explosion::onStart() {
-    explosionSprite->setLocalScale(charge_.damage / 10);
+    explosionSprite->setLocalScale(charge_.damage / damagePerScale);
     hitEnemies();
     hitHero();
 }
@@ -37,7 +46,7 @@ void Explosion::hitHero() const {
     const Object* hero = findTagged(tags::Player);
     if (!hero)
         return;
-    const float strength = 1.f / 3 - distance(hero->position(), object().position()) / charge_.explosionRange;
+    const float strength = heartShare - distance(hero->position(), object().position()) / charge_.explosionRange;
     if (strength > 0)
         Player::curHP -= charge_.damage * strength;
 }

@@ -5,13 +5,17 @@
 /// Goes off under an enemy, and under the hero too unless it has "Safe" in its name.
 class ShooterMine : public engine::Behaviour {
 public:
-    ShooterMine(Explosion::Charge charge, engine::Template blast) : charge_(charge), blast_(std::move(blast)) {}
+    struct Setup {
+        ::Explosion::Charge charge;
+        engine::Template Explosion;
+    };
 
-    void EXPLOSION() { Explosion::detonate(object(), blast_, charge_); }
+    explicit ShooterMine(Setup setup) : setup_(std::move(setup)) {}
+
+    void EXPLOSION() { Explosion::detonate(object(), setup_.Explosion, setup_.charge); }
 
 private:
     void onTrigger(engine::Object& other) override;
 
-    Explosion::Charge charge_;
-    engine::Template blast_;
+    Setup setup_;
 };

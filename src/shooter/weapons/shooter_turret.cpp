@@ -7,6 +7,13 @@
 
 using namespace engine;
 
+namespace {
+
+/// Beside the hero's own guns.
+constexpr float loudness = 0.6f;
+
+} // namespace
+
 void ShooterTurret::onStart() {
     audio = object().get<SoundSource>();
 }
@@ -15,8 +22,9 @@ void ShooterTurret::onFrame() {
     if (cur_cooldown > 0)
         cur_cooldown -= time::frame();
     nearest = findTarget(object().position(), gun.maxdist);
-    parts_.Marker->setActive(static_cast<bool>(nearest));
-    if (!nearest)
+    const bool HasTarget = static_cast<bool>(nearest);
+    parts_.Marker->setActive(HasTarget);
+    if (!HasTarget)
         return;
     if (const Vec2 way = nearest->position() - object().position(); !way.isZero())
         object().setAngle(way.angle());
@@ -32,7 +40,7 @@ void ShooterTurret::fire() {
     Shoot(parts_.shootpoint_1 ? *parts_.shootpoint_1 : object());
     if (parts_.shootpoint_2)
         Shoot(*parts_.shootpoint_2);
-    audio->playOnce(parts_.shoot, MainMenu::sound * 0.6f);
+    audio->playOnce(parts_.shoot, MainMenu::sound * loudness);
     cur_cooldown = gun.cooldown;
     if (--gun.ammo <= 0)
         parts_.Zone->hide();

@@ -49,20 +49,14 @@ struct Reach {
 };
 
 constexpr float usualReach = 3;
-constexpr auto reaches = std::to_array<Reach>({{3, 4.5f},
-                                               {24, 4.5f},
-                                               {9, 4.3f},
-                                               {12, 4},
-                                               {8, 3.4f},
-                                               {0, 2.8f},
-                                               {2, 2.8f},
-                                               {11, 2.8f},
-                                               {13, 2.8f},
-                                               {6, 2.7f},
-                                               {7, 2.7f},
-                                               {21, 2.7f},
-                                               {4, 2.5f},
-                                               {15, 2.5f}});
+// clang-format off
+constexpr auto reaches = std::to_array<Reach>({
+    {3, 4.5f}, {24, 4.5f}, {9, 4.3f}, {12, 4}, {8, 3.4f},
+    {0, 2.8f}, {2, 2.8f}, {11, 2.8f}, {13, 2.8f},
+    {6, 2.7f}, {7, 2.7f}, {21, 2.7f},
+    {4, 2.5f}, {15, 2.5f},
+});
+// clang-format on
 
 } // namespace
 

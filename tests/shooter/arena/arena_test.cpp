@@ -12,6 +12,8 @@
 #include "shooter/tags.h"
 #include "support/arena_session.h"
 
+#include <set>
+
 using namespace engine;
 
 namespace {
@@ -77,6 +79,14 @@ TEST_P(EveryArena, IsClosedAndHidesNothing) {
     expectSoundMap(game, scenes::arenas::field);
 }
 
+TEST_P(EveryArena, NobodyFiresBeforeTheStart) {
+    ArenaChoice choice = GetParam().choice;
+    choice.waiting = true;
+    ArenaSession game(choice, {{"car", GetParam().car}});
+    game->wait(0.5);
+    EXPECT_EQ(game.count("Bullet") + game.count("EnBul"), 0);
+}
+
 TEST_P(EveryArena, IsClearedWithTheFreeWeapons) {
     int wins = 0;
     for (std::uint64_t seed : {1, 2, 3}) {
@@ -99,6 +109,18 @@ TEST_P(EveryLocation, ItsExitsAreOpenFromTheStart) {
     EXPECT_TRUE(game.shows("EXIT"));
     stepIntoExit(game);
     EXPECT_EQ(LevelInfo::LevelStatus, status::Won);
+}
+
+TEST_P(EveryLocation, MayHoldEveryKindOfLoot) {
+    ArenaSession game(GetParam().choice);
+    std::set<std::string> found;
+    for (int visit = 0; visit < 12 && found.size() < 5; ++visit) {
+        for (const Object* loot : findAllTagged(tags::Loot))
+            found.insert(loot->name());
+        scene::reload();
+        game->frames(3);
+    }
+    EXPECT_EQ(found.size(), 5u);
 }
 
 TEST_P(EveryLocation, TenMinutesLeaveTheObjectCountLevel) {
@@ -137,6 +159,30 @@ TEST(Arena, TheFirstForgivesAPlayerWhoIsSlowToStartAndNeverBacksAway) {
         EXPECT_EQ(LevelInfo::LevelStatus, status::Won) << seed;
         EXPECT_GT(Player::curHP, 50) << seed;
     }
+}
+
+TEST(Arena, StartsTheHeroAtItsOwnSpotAndHoldsWhatItsTipPromises) {
+    const struct {
+        ArenaChoice choice;
+        Vec2 start;
+        const char* promised;
+    } cases[] = {
+        {{1, 1}, {1.6f, -3}, "Zombie"},        {{1, 8}, {0, -3}, "Energy"},   {{2, 12}, {-1.6f, -3}, "Mine"},
+        {{3, 12}, {0, -3}, "Standing turret"}, {{4, 12}, {1, -3}, "Strelok"}, {{5, 12}, {-1.9f, -3.3f}, "Parked car"},
+    };
+    for (const auto& [choice, start, promised] : cases) {
+        const ArenaSession game(choice);
+        EXPECT_LT(distance(game.hero().position(), start), 0.01f) << LevelInfo::arena;
+        EXPECT_GT(game.count(promised), 0) << LevelInfo::arena;
+    }
+}
+
+TEST(Arena, TheCheckpointsTurretsHoldTheFirstWaveOffAHeroWhoStaysClose) {
+    ArenaSession game({3, 12}, {{"car", 4}});
+    game.hero().jumpTo({0, -2.2f});
+    game->wait(30);
+    EXPECT_TRUE(LevelInfo::playing());
+    EXPECT_GE(ShooterFinish::currentKills, 25);
 }
 
 TEST(Arena, IsLaidOutAndDressedByItsLevel) {
@@ -192,6 +238,9 @@ TEST(Exit, OpensOnceThosePlacedAndThoseSpawnedAreAllDead) {
         target += point->limit;
     const WorldText& marker = findTagged(tags::Finish)->findChild("Marker")->get<WorldText>();
     EXPECT_EQ(marker.text, "ENEMIES: " + std::to_string(target));
+    EXPECT_TRUE(game.shows("enemies left: " + std::to_string(target)));
+    const Object& arrow = requireNamed("Exit arrow");
+    EXPECT_EQ(arrow.localScale().x, 0);
 
     stepIntoExit(game);
     EXPECT_TRUE(LevelInfo::playing());
@@ -201,6 +250,10 @@ TEST(Exit, OpensOnceThosePlacedAndThoseSpawnedAreAllDead) {
     }));
     EXPECT_EQ(ShooterFinish::currentKills, target);
     EXPECT_EQ(marker.text, "");
+    game.hero().jumpTo(findTagged(tags::Finish)->position() + Vec2{6, 0});
+    game->frames(2);
+    EXPECT_EQ(arrow.localScale().x, 1);
+    EXPECT_NEAR(arrow.angle(), 90, 1);
 
     stepIntoExit(game);
     EXPECT_EQ(LevelInfo::LevelStatus, status::Won);

@@ -1,3 +1,4 @@
+#include "scenes/shooter/enemies/enemy_templates.h"
 #include "scenes/shooter/ordnance.h"
 #include "shooter/hero/player.h"
 #include "shooter/hud/zones.h"
@@ -64,6 +65,19 @@ TEST(Mines, HisOwnThreeWaitForAnEnemy) {
     EXPECT_EQ(Player::curHP, 100);
 }
 
+TEST(Mines, OneLeftInThePathOfACrowdKillsMostOfIt) {
+    Yard yard;
+    yard->tap(zones::mine);
+    yard.hero().jumpTo({-1, 0});
+    for (float x : {1.5f, 1.8f, 2.1f})
+        for (float y : {-0.3f, 0.f, 0.3f})
+            spawn(scenes::foe(scenes::Foe::Zombie), {x, y});
+    ASSERT_TRUE(yard->waitUntil([&] { return yard.count("Blast") > 0; }, 5));
+    yard->frames(3);
+    EXPECT_LE(yard.count("Zombie"), 4);
+    EXPECT_EQ(Player::curHP, 100);
+}
+
 TEST(Mines, ALiveOneGoesOffUnderTheHero) {
     Yard yard;
     spawn(scenes::liveMine(), {0.15f, 0});
@@ -92,6 +106,35 @@ TEST(Turret, ThePistolPadSetsItDownOnceAndItFiresItsLastRoundAtWhatItSees) {
     EXPECT_EQ(seen.curHP, 100 - turret.gun.Damage);
     EXPECT_EQ(yard.count("Zone"), 0);
     EXPECT_EQ(yard.count("Turret marker"), 1);
+}
+
+TEST(Turret, AStandingOneFiresBothBarrelsForOneRound) {
+    Yard yard;
+    const Enemy& enemy = yard.dummy({1, 2}, 100);
+    spawn(scenes::standingTurret(), {0, 2});
+    ShooterTurret& turret = *yard.all<ShooterTurret>().front();
+    turret.gun.ammo = 2;
+    yard->wait(2);
+    EXPECT_EQ(enemy.curHP, 100 - 4 * turret.gun.Damage);
+    EXPECT_TRUE(yard.heard("shooter/turret"));
+}
+
+TEST(Cases, PassThroughAnEnemyAtPointBlankComeToRestAndVanish) {
+    for (const auto& [enemyX, passes] : {std::pair{2.f, false}, {0.35f, true}}) {
+        Yard yard({.gun = 9});
+        yard.dummy({enemyX, 0});
+        yard->frames(3);
+        yard->tap(zones::fire);
+        ASSERT_EQ(yard.count("Case"), 1);
+        const Ref spent = *yard.objects("Case").front();
+        EXPECT_EQ(spent->get<Collider>().isTrigger(), passes);
+        yard->wait(0.6);
+        const Vec2 restingPlace = spent->position();
+        yard->wait(1);
+        EXPECT_EQ(spent->position(), restingPlace);
+        yard->wait(4);
+        EXPECT_FALSE(spent);
+    }
 }
 
 } // namespace

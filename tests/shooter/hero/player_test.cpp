@@ -1,7 +1,9 @@
 #include "profile/levels/level_info.h"
 #include "profile/main_menu.h"
+#include "scenes/shooter/enemies/enemy_templates.h"
 #include "scenes/shooter/items.h"
 #include "scenes/shooter/ordnance.h"
+#include "scenes/shooter/places/exit.h"
 #include "shooter/follow_camera.h"
 #include "shooter/hero/player.h"
 #include "shooter/hud/zones.h"
@@ -175,12 +177,14 @@ TEST(FollowCamera, StopsAtTheEdgeOfTheGroundUnlessToldNotTo) {
     EXPECT_NEAR(camera.object().x(), 9.5f, 0.01);
 }
 
-TEST(FollowCamera, ASceneWithoutAHeroLeavesItAndBlastsIdle) {
+TEST(FollowCamera, ASceneWithoutAHeroLeavesItIdleAndBreaksNothingElse) {
     Session game = Session::of([] {
         Object& camera = create("Camera", {1, 2});
         camera.add<Camera>(2.4f);
         camera.add<Camera2DFollowTDS>();
-        spawn(scenes::shooterBlast(), {});
+        for (const Template& thing :
+             {scenes::shooterBlast(), scenes::foe(scenes::Foe::Rifleman), scenes::shooterExit()})
+            spawn(thing, {});
     });
     game->wait(1);
     EXPECT_EQ(requireNamed("Camera").position(), (Vec2{1, 2}));

@@ -50,8 +50,7 @@ Template bloodSpray() {
                                                    .drag = 6,
                                                    .aligned = true,
                                                    .fadeTo = {0.7f, 0.7f, 0.7f, 0.4f}});
-                spray.add<SoundSource>();
-                spray.add<PlaySound>("shooter/hit", 0.4f);
+                PlaySound::addTo(spray, "shooter/hit", 0.4f);
             }};
 }
 
@@ -74,8 +73,7 @@ Template remains(std::string corpsePicture) {
                 addFading(corpse, corpsePicture, 0.56f, seconds).color = Color::hex(0x8c8280);
                 addPiece(remains, "foes/piece1", 0.26f);
                 addPiece(remains, "foes/piece2", 0.12f);
-                remains.add<SoundSource>();
-                remains.add<PlaySound>("shooter/zombie_death", 0.6f);
+                PlaySound::addTo(remains, "shooter/zombie_death", 0.6f);
             }};
 }
 

@@ -53,8 +53,7 @@ constexpr auto breeds = std::to_array<Breed>({
 constexpr float radius = 0.13f;
 constexpr float pictureWidth = 0.6f;
 constexpr float drag = 10;
-/// A chasing enemy pushes with this many times its `Speed`.
-constexpr float chasingEffort = 1.7f;
+constexpr float chasingEffort = Enemy::sightEffort + Enemy::followEffort;
 constexpr float dropSeconds = 60;
 
 Template rifleBullet() {

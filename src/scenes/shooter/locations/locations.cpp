@@ -2,6 +2,7 @@
 
 #include "scenes/shooter/items.h"
 #include "shooter/arena/loot_switch.h"
+#include "shooter/enemies/spawner_point.h"
 
 using namespace engine;
 
@@ -21,7 +22,8 @@ Template oneOf(std::vector<Item> kinds) {
 } // namespace
 
 Place::Source endless(Foe kind, Vec2 position, float interval, int crowd) {
-    return {.kind = kind, .position = position, .count = 1'000'000, .interval = interval, .maxAlive = crowd};
+    return {
+        .kind = kind, .position = position, .count = SpawnerPoint::endless, .interval = interval, .maxAlive = crowd};
 }
 
 Template commonFind() {

@@ -1,28 +1,11 @@
 #pragma once
 
-#include "engine/draw/sprite.h"
 #include "scenes/shooter/enemies/enemy_templates.h"
+#include "scenes/shooter/places/ground.h"
 #include "scenes/shooter/places/props.h"
 #include "scenes/shooter/places/walls.h"
 
 namespace scenes {
-
-enum class Ground { Desert, SunnyDesert, GrassRocks, Snow };
-
-engine::Picture groundPicture(Ground ground);
-/// The ground around the origin, tagged "Ground", with unseen walls along its edges.
-engine::Sprite& addGround(Ground ground, engine::Vec2 size);
-
-/// A road along its object's y, with a gravel shoulder over each edge.
-struct Road {
-    static constexpr float width = 2.8f;
-
-    engine::Object& root;
-    engine::Sprite& surface;
-    engine::Sprite& leftShoulder;
-    engine::Sprite& rightShoulder;
-};
-Road addRoad(engine::Picture picture, engine::Vec2 centre, float length, float angle = 0);
 
 enum class Surface { Slabs, Asphalt, Dirt, Gravel };
 
