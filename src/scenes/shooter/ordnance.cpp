@@ -74,7 +74,7 @@ Object& addMuzzle(Object& gun, float side) {
 void buildTurret(Object& turret, const TurretLook& look, const ShooterTurret::Gun& stats) {
     ShooterTurret::Parts parts{.Bullet = heroBullet(), .shoot = "shooter/turret"};
     parts.Zone = turret.addChild("Zone").setOrder(order::decals);
-    parts.Zone->add<Sprite>("ordnance/zone", Vec2{2 * stats.maxdist, 0}, palette::battery.withAlpha(0.55f));
+    parts.Zone->add<Sprite>("ordnance/zone", Vec2{2 * stats.maxdist, 0}, Color::hex(0x2f93d8, 0.85f));
     parts.Marker = turret.addChild("Turret marker").setOrder(order::markers);
     parts.Marker->add<Sprite>("hero/marker", Vec2{0.36f, 0}, palette::battery);
     turret.addChild("Base").setOrder(order::props).add<Sprite>(look.base, Vec2{look.baseSize, 0});

@@ -44,7 +44,7 @@ Place storm() {
     place.things = {
         {foe(Foe::Zombie), {{-1, 0.2}, {-2.6, 0.4}, {2.8, -0.5}, {0.6, 1.4}, {-3, -3}, {3, 3.4}, {-1.9, 2.6}}},
         {foe(Foe::Rifleman), {{-3.8, 0.4}, {3.8, 0.5}, {4.2, 4.2}}},
-        {foe(Foe::Gunner), {{-1.6, 4.3}, {-4.3, -2.4}}},
+        {foe(Foe::Gunner), {{-1.6, 4.3}, {-4.3, -2}}},
         {foe(Foe::Armoured), {{1.2, 3.8}}},
         {item(Item::AmmoCrate), {{2.3, -4.5}, {-4.7, 2.6}}},
         {item(Item::MedicineCrate), {{-2.3, -4.5}, {4.7, 2}}},
