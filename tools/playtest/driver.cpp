@@ -65,7 +65,7 @@ Machine Driver::machineFor(const Options& options) {
 void Driver::frames(int count) {
     for (int n = 0; n < count; ++n) {
         ++framesSinceClockSet_;
-        runtime_.frame(frameSeconds_);
+        runFrame(runtime_, frameSeconds_);
     }
 }
 

@@ -53,6 +53,11 @@ public:
     /// The links that the game has opened.
     const std::vector<std::string>& openedLinks() const { return openedLinks_; }
 
+    /// Runs each frame. A benchmark puts its own here, to draw and time them.
+    std::function<void(engine::Runtime&, double seconds)> runFrame = [](engine::Runtime& game, double seconds) {
+        game.frame(seconds);
+    };
+
 private:
     engine::Machine machineFor(const Options& options);
     std::int64_t secondsNow() const;
