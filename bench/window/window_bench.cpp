@@ -145,7 +145,8 @@ private:
 void tourTheScenes(Tour& tour) {
     fmt::print("{:<20}{:>9}{:>10}{:>11}{:>9}{:>10}\n", "", "CPU, ms", "worst, ms", "change, ms", "batches", "peak +MB");
     tour.measure("garage", [&] {
-        for (const char* screen : {menuScreen::Tuning, menuScreen::Stats, menuScreen::Tasks, menuScreen::Weapons, menuScreen::Main}) {
+        for (const char* screen :
+             {menuScreen::Tuning, menuScreen::Stats, menuScreen::Tasks, menuScreen::Weapons, menuScreen::Main}) {
             openScreen(tour.game, screen);
             tour.game->wait(1);
         }
@@ -154,8 +155,11 @@ void tourTheScenes(Tour& tour) {
         const char* name;
         int set, level;
         double seconds;
-    } levels[] = {{"race, difficulty 5", 5, 9, 25}, {"race, boss", 9, 8, 45}, {"arena", 3, 12, 15},
-                  {"junk yard", 8, 1, 15},          {"outskirts", 8, 2, 15}};
+    } levels[] = {{"race, difficulty 5", 5, 9, 25},
+                  {"race, boss", 9, 8, 45},
+                  {"arena", 3, 12, 15},
+                  {"junk yard", 8, 1, 15},
+                  {"outskirts", 8, 2, 15}};
     for (const auto& level : levels) {
         chooseLevel(tour.game, level.set, level.level);
         tour.measure(level.name, [&] {
@@ -169,7 +173,8 @@ void tourTheScenes(Tour& tour) {
 
 void changeScenes(Tour& tour) {
     fmt::print("memory in use after every 20 scene changes, MB:");
-    const std::array<std::string_view, 4> round{sceneName::Race, sceneName::Garage, sceneName::JunkYard, sceneName::Garage};
+    const std::array<std::string_view, 4> round{sceneName::Race, sceneName::Garage, sceneName::JunkYard,
+                                                sceneName::Garage};
     for (std::size_t change = 1; change <= 100; ++change) {
         scene::load(round[(change - 1) % round.size()]);
         tour.game->frames(4);

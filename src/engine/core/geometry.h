@@ -90,6 +90,9 @@ struct Bounds {
 
     constexpr Vec2 centre() const { return (min + max) / 2; }
     constexpr Vec2 size() const { return max - min; }
+    constexpr bool overlaps(Bounds b) const {
+        return b.max.x > min.x && b.max.y > min.y && b.min.x < max.x && b.min.y < max.y;
+    }
     constexpr bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
 };
 

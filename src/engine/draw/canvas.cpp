@@ -30,6 +30,12 @@ std::array<Span, 3> slices(float low, float high, float corner, float clipLow, f
 
 } // namespace
 
+Bounds boundsOf(const std::array<Corner, 4>& corners) {
+    const auto [left, right] = std::minmax({corners[0].at.x, corners[1].at.x, corners[2].at.x, corners[3].at.x});
+    const auto [top, bottom] = std::minmax({corners[0].at.y, corners[1].at.y, corners[2].at.y, corners[3].at.y});
+    return {{left, top}, {right, bottom}};
+}
+
 void Canvas::box(const Affine& toPixels, Bounds box, Bounds uv, Color color) {
     quad({{{toPixels.point({box.min.x, box.max.y}), {uv.min.x, 1 - uv.max.y}, color},
            {toPixels.point(box.max), {uv.max.x, 1 - uv.max.y}, color},

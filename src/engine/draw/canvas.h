@@ -15,6 +15,8 @@ struct Corner {
     Color color;
 };
 
+Bounds boundsOf(const std::array<Corner, 4>& corners);
+
 /// What drawables draw on.
 class Canvas {
 public:

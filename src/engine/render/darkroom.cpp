@@ -15,7 +15,7 @@ Owned<SDL_Surface> Darkroom::develop() {
         target_.reset();
         film_ = bitmap::blank(viewport.w, viewport.h);
         target_ = own(SDL_CreateSoftwareRenderer(film_.get()), "draw without a window");
-        renderer_ = std::make_unique<Renderer>(*target_);
+        renderer_ = std::make_unique<Renderer>(*target_, loader_.emplace());
     }
     renderer_->drawFrame(viewport);
     SDL_RenderFlush(target_.get());

@@ -15,6 +15,7 @@ public:
     DrawStats stats() const { return renderer_ ? renderer_->stats() : DrawStats(); }
 
 private:
+    std::optional<PictureLoader> loader_;
     Owned<SDL_Surface> film_;
     Owned<SDL_Renderer> target_;
     std::unique_ptr<Renderer> renderer_;

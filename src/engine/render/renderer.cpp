@@ -3,6 +3,7 @@
 #include "engine/draw/fonts.h"
 #include "engine/draw/stage.h"
 #include "engine/input/gui_state.h"
+#include "engine/render/survey.h"
 
 #include <algorithm>
 #include <span>
@@ -11,8 +12,6 @@ namespace engine {
 
 namespace {
 
-/// A hidden picture with more pixels than this waits until it is shown, unless its scene asks for it.
-constexpr float largestHiddenPreload = 256 * 256;
 /// A smaller level takes over once this many of a picture's pixels fall on one of the screen's.
 constexpr float levelChange = 1.9f;
 constexpr int largestFont = 400;
@@ -21,26 +20,6 @@ SDL_Color toBytes(Color color) {
     const auto byte = [](float channel) { return static_cast<Uint8>(channel > 0 ? clamp01(channel) * 255 + 0.5f : 0); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
-
-/// A canvas that only notes which pictures are asked for.
-class Survey : public Canvas {
-public:
-    const Affine& view() const override { return view_; }
-    bool select(Picture picture, Blend) override {
-        if (picture && (!hidden || picture.pixels().x * picture.pixels().y <= largestHiddenPreload))
-            pictures.push_back(picture);
-        return false;
-    }
-    void quad(const std::array<Corner, 4>&) override {}
-    void text(const std::string&, bool, const Affine&, Bounds, Color) override {}
-    bool drawsText() const override { return false; }
-
-    std::vector<Picture> pictures;
-    bool hidden = false;
-
-private:
-    Affine view_;
-};
 
 /// In pixels, for a quad that is turned.
 constexpr float longestSoftwareSide = 200;
@@ -68,32 +47,18 @@ std::array<Quad, 4> quarters(const Quad& quad) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer& target) : target_(target), textures_(target) {
+Renderer::Renderer(SDL_Renderer& target, PictureLoader& loader) : target_(target), textures_(target, loader) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&target, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void Renderer::loadScene() {
-    const Stage& stage = Stage::get();
-    Survey survey;
-    survey.pictures = stage.preloads;
-    survey.pictures.push_back(Picture::solid());
-    for (const Drawable* drawable : stage.drawables) {
-        survey.hidden = !drawable->live();
-        drawable->draw(survey);
-    }
-    for (const GuiState::Drawing& drawing : GuiState::get().drawings())
-        if (drawing.picture)
-            survey.pictures.push_back(drawing.picture);
-    textures_.holdOnly(std::move(survey.pictures));
-    sceneSerial_ = stage.sceneSerial;
-}
-
 void Renderer::drawFrame(const SDL_Rect& viewport) {
     const Stage& stage = Stage::get();
-    if (sceneSerial_ != stage.sceneSerial)
-        loadScene();
+    const Detail detail = detailFor({static_cast<float>(viewport.w), static_cast<float>(viewport.h)});
+    if (sceneSerial_ != stage.sceneSerial || detail != textures_.detail())
+        textures_.holdOnly(picturesOfScene(), detail);
+    sceneSerial_ = stage.sceneSerial;
     view_ = worldToPixels();
     screen_ = screenPixels();
     zoom_ = static_cast<float>(viewport.h) / screen_.y;
@@ -137,36 +102,38 @@ void Renderer::drawGui() {
 bool Renderer::select(Picture picture, Blend blend) {
     picture_ = picture;
     blend_ = blend;
+    texture_ = nullptr;
     return static_cast<bool>(picture);
 }
 
-bool Renderer::offScreen(Bounds box) const {
-    return !(box.max.x > 0 && box.max.y > 0 && box.min.x < screen_.x && box.min.y < screen_.y);
-}
-
-void Renderer::quad(const std::array<Corner, 4>& corners) {
-    const auto [left, right] = std::minmax({corners[0].at.x, corners[1].at.x, corners[2].at.x, corners[3].at.x});
-    const auto [top, bottom] = std::minmax({corners[0].at.y, corners[1].at.y, corners[2].at.y, corners[3].at.y});
-    if (offScreen({{left, top}, {right, bottom}}))
-        return;
-
-    // The level follows the side that is shrunk least, so nothing is blurred more than it must be.
-    const auto density = [&](const Corner& other) {
-        return ((other.uv - corners[0].uv) * picture_.pixels()).length() / (distance(other.at, corners[0].at) * zoom_);
-    };
+SDL_Texture* Renderer::levelFor(const std::array<Corner, 4>& corners) {
     const Textures::Levels& levels = textures_.of(picture_);
+    const auto density = [&](const Corner& other) {
+        const float texels = ((other.uv - corners[0].uv) * levels.front().pixels).length();
+        return texels / (distance(other.at, corners[0].at) * zoom_);
+    };
+    // The level follows the side that is shrunk least, so nothing is blurred more than it must be.
     std::size_t level = 0;
     for (float crowding = std::min(density(corners[1]), density(corners[3]));
          crowding >= levelChange && level + 1 < levels.size(); crowding /= 2)
         ++level;
-    add(levels[level].get(), blend_, corners);
+    return levels[level].texture.get();
+}
+
+void Renderer::quad(const std::array<Corner, 4>& corners) {
+    if (!boundsOf(corners).overlaps({{}, screen_}))
+        return;
+    // One level serves all of a drawable's quads, which keeps them in one batch.
+    if (!texture_)
+        texture_ = levelFor(corners);
+    add(texture_, blend_, corners);
 }
 
 void Renderer::text(const std::string& line, bool bold, const Affine& toPixels, Bounds box, Color color) {
     const float em = toPixels.yAxis.length() * zoom_;
-    if (em < 2 || offScreen(toPixels.around(box)))
+    if (em < 2 || !toPixels.around(box).overlaps({{}, screen_}))
         return;
-    const Textures::Line& drawn = textures_.of(line, bold, std::min(roundToInt(em), largestFont));
+    const Textures::Sized& drawn = textures_.of(line, bold, std::min(roundToInt(em), largestFont));
     if (!drawn.texture)
         return;
 

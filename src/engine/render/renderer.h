@@ -9,7 +9,7 @@ namespace engine {
 /// Draws the stage with an SDL renderer, one call for each run of quads that share a texture.
 class Renderer : private Canvas {
 public:
-    explicit Renderer(SDL_Renderer& target);
+    Renderer(SDL_Renderer& target, PictureLoader& loader);
 
     /// Draws the frame into `viewport`, which has the screen's shape at any size.
     void drawFrame(const SDL_Rect& viewport);
@@ -22,9 +22,8 @@ private:
     void text(const std::string& line, bool bold, const Affine& toPixels, Bounds box, Color color) override;
     bool drawsText() const override { return true; }
 
-    void loadScene();
     void drawGui();
-    bool offScreen(Bounds box) const;
+    SDL_Texture* levelFor(const std::array<Corner, 4>& corners);
     void add(SDL_Texture* texture, Blend blend, const std::array<Corner, 4>& corners);
     void flush();
 
@@ -39,6 +38,7 @@ private:
     float zoom_ = 1;
     Picture picture_;
     Blend blend_ = Blend::Normal;
+    SDL_Texture* texture_ = nullptr;
 
     SDL_Texture* batchTexture_ = nullptr;
     Blend batchBlend_ = Blend::Normal;

@@ -1,46 +1,47 @@
 #pragma once
 
-#include "engine/draw/picture.h"
-#include "engine/render/sdl.h"
-
-#include <map>
-#include <vector>
+#include "engine/render/picture_loader.h"
 
 namespace engine {
 
 /// The pictures and lines of text that a renderer holds.
 class Textures {
 public:
-    /// A picture at its full size and then halved again and again, since one drawn very small would shimmer.
-    using Levels = std::vector<Owned<SDL_Texture>>;
-
-    struct Line {
+    struct Sized {
         Owned<SDL_Texture> texture;
         Vec2 pixels;
-        int lastUsed = 0;
     };
+    /// Largest first, each half the size of the one before.
+    using Levels = std::vector<Sized>;
 
-    explicit Textures(SDL_Renderer& renderer);
+    Textures(SDL_Renderer& renderer, PictureLoader& loader);
 
-    /// Loads these, on all cores, and lets go of every other picture.
-    void holdOnly(std::vector<Picture> pictures);
+    /// Has these read, in this order, and lets go of every other picture.
+    void holdOnly(std::vector<Picture> pictures, Detail detail);
+    Detail detail() const { return detail_; }
     const Levels& of(Picture picture);
-    const Line& of(const std::string& text, bool bold, int fontSize);
-    /// Lets go of the lines that have not been drawn for a while.
+    /// Text without a width, such as a lone joining mark, has no texture.
+    const Sized& of(const std::string& text, bool bold, int fontSize);
+    /// Takes in a few of the pictures that have been read, and lets go of lines that have not been drawn for a while.
     void endFrame();
 
-    /// The pictures that were needed before they were loaded.
+    /// The pictures that were needed without having been asked for.
     std::vector<Picture> loadedLate;
     int linesRasterised = 0;
 
 private:
-    using Bitmaps = std::vector<Owned<SDL_Surface>>;
+    struct Line {
+        Sized drawn;
+        int lastUsed = 0;
+    };
 
-    static Bitmaps decode(Picture picture);
-    void upload(Picture picture, const Bitmaps& bitmaps);
-    Owned<SDL_Texture> upload(SDL_Surface& bitmap);
+    Levels& levelsOf(Picture picture) { return pictures_[static_cast<std::size_t>(picture.id())]; }
+    void takeIn(Picture picture);
+    Sized upload(SDL_Surface& bitmap);
 
     SDL_Renderer& renderer_;
+    PictureLoader& loader_;
+    Detail detail_ = Detail::Full;
     std::vector<Levels> pictures_;
     std::map<std::tuple<int, bool, std::string>, Line, std::less<>> lines_;
     int frame_ = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/assets.h"
 #include "engine/draw/stage.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/survey.h"
 
 #include <algorithm>
 
@@ -31,6 +32,13 @@ SDL_Point windowSize(Orientation orientation, float shortToLong, int longSide, i
     return {roundToInt(shape.x * length), roundToInt(shape.y * length)};
 }
 
+/// The window's size is not known yet, so this bets on the usual one.
+std::unique_ptr<PictureLoader> headStart() {
+    auto loader = std::make_unique<PictureLoader>();
+    loader->request(picturesOfScene(), Detail::Half);
+    return loader;
+}
+
 } // namespace
 
 Display::Display() {
@@ -49,7 +57,8 @@ Display::~Display() {
     SDL_Quit();
 }
 
-Window::Window(Runtime& game, const WindowOptions& options) : game_(game), orientation_(screen::orientation()) {
+Window::Window(Runtime& game, const WindowOptions& options)
+    : game_(game), loader_(headStart()), orientation_(screen::orientation()) {
     const SDL_Point size = windowSize(orientation_, 9.f / 16, longestSide, 0);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                          (options.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
@@ -57,7 +66,7 @@ Window::Window(Runtime& game, const WindowOptions& options) : game_(game), orien
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
         "open a window");
     target_ = own(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window");
-    renderer_ = std::make_unique<Renderer>(*target_);
+    renderer_ = std::make_unique<Renderer>(*target_, *loader_);
     SDL_SetWindowMinimumSize(window_.get(), smallestSide, smallestSide);
     if (!options.icon.empty())
         SDL_SetWindowIcon(window_.get(), bitmap::load(assets::file(Picture(options.icon).id())).get());

@@ -45,6 +45,8 @@ private:
     Vec2 pointerAt(int x, int y) const;
 
     Runtime& game_;
+    /// Before the display, so that the first pictures are read while the window opens.
+    std::unique_ptr<PictureLoader> loader_;
     Display display_;
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> target_;
