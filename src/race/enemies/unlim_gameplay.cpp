@@ -11,7 +11,7 @@ void UnlimGameplay::onFrame() {
         Timer += time::frame();
     while (Modnum <= std::ssize(endsAt) && Timer >= endsAt[Modnum - 1]) {
         mode[Modnum - 1]->hide();
-        mode[Modnum]->show();
+        (Modnum < std::ssize(mode) ? mode[Modnum] : modeTank)->show();
         ++Modnum;
     }
 }

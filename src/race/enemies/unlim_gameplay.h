@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 
+#include <algorithm>
 #include <array>
 
 /// Steps the endless challenge through its six groups of dangers as time passes.
@@ -10,7 +11,9 @@ public:
     /// Five modes, and then the tank's. Only the first is active at the start.
     using Groups = std::array<engine::Ref<engine::Object>, 6>;
 
-    explicit UnlimGameplay(const Groups& groups) : mode(groups) {}
+    explicit UnlimGameplay(const Groups& groups) : modeTank(groups.back()) {
+        std::copy_n(groups.begin(), mode.size(), mode.begin());
+    }
 
     /// Seconds since the start screen was left.
     float Timer = 0;
@@ -20,5 +23,6 @@ public:
 private:
     void onFrame() override;
 
-    Groups mode;
+    std::array<engine::Ref<engine::Object>, 5> mode;
+    engine::Ref<engine::Object> modeTank;
 };

@@ -82,7 +82,7 @@ Template balloon() {
     return {"Ballon", [](Object& cylinder) {
                 buildBalloon(cylinder, "race/hazards/balloon", raceLayer::playerShots, 1.8f).maxdist = 3.5f;
                 // Either way along its own y, so that no two land together.
-                cylinder.add<fire>(cylinder.get<Body>(), -5.f, 5.f);
+                cylinder.add<fire>(cylinder.get<Body>(), -8.f, 8.f);
             }};
 }
 
