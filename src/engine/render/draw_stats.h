@@ -10,6 +10,7 @@ struct DrawStats {
     // In the last frame
     int quads = 0;
     int batches = 0;
+    double pictureMegabytes = 0;
 
     // Since the launch
     int linesRasterised = 0;

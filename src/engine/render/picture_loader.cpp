@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -15,6 +19,8 @@ namespace {
 constexpr float longestHalfDetailSide = 1100;
 constexpr std::size_t mostLevels = 4;
 constexpr int smallestLevel = 12;
+/// A picture this large is a road or a backdrop, and is never drawn small.
+constexpr float backdropPixels = 500'000;
 constexpr unsigned mostWorkers = 4;
 
 PictureLoader::Bitmaps read(Picture picture, Detail detail) {
@@ -26,6 +32,8 @@ PictureLoader::Bitmaps read(Picture picture, Detail detail) {
     }
     const std::string& path = assets::list()[static_cast<std::size_t>(picture.id())];
     levels.push_back(bitmap::load(assets::folder() / (detail == Detail::Half ? "half-" + path : path)));
+    if (picture.pixels().x * picture.pixels().y >= backdropPixels)
+        return levels;
     while (levels.size() < mostLevels && std::min(levels.back()->w, levels.back()->h) >= 2 * smallestLevel)
         levels.push_back(bitmap::halved(*levels.back()));
     return levels;
@@ -38,6 +46,11 @@ Detail detailFor(Vec2 screenPixels) {
 }
 
 PictureLoader::PictureLoader() : workers_(std::clamp(std::thread::hardware_concurrency(), 1u, mostWorkers)) {
+#ifdef __GLIBC__
+    // Bitmaps live for a moment, on other threads. Left to itself, the allocator would keep their memory for good.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
     // Left to the first load, this would happen on several threads at once.
     IMG_Init(IMG_INIT_PNG);
     for (std::jthread& worker : workers_)

@@ -200,7 +200,7 @@ void Renderer::flush() {
 }
 
 DrawStats Renderer::stats() const {
-    DrawStats result{quads_, batches_, textures_.linesRasterised, {}};
+    DrawStats result{quads_, batches_, textures_.megabytes(), textures_.linesRasterised, {}};
     for (const Picture picture : textures_.loadedLate)
         result.loadedLate.push_back(picture.name());
     return result;

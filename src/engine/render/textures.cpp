@@ -59,6 +59,14 @@ const Textures::Sized& Textures::of(const std::string& text, bool bold, int font
     return found->second.drawn;
 }
 
+double Textures::megabytes() const {
+    double bytes = 0;
+    for (const Levels& levels : pictures_)
+        for (const Sized& level : levels)
+            bytes += 4.0 * level.pixels.x * level.pixels.y;
+    return bytes / (1 << 20);
+}
+
 void Textures::endFrame() {
     const auto until = std::chrono::steady_clock::now() + uploadBudget;
     for (std::optional<Picture> ready; std::chrono::steady_clock::now() < until && (ready = loader_.anyReady());)

@@ -24,6 +24,8 @@ public:
     const Sized& of(const std::string& text, bool bold, int fontSize);
     /// Takes in a few of the pictures that have been read, and lets go of lines that have not been drawn for a while.
     void endFrame();
+    /// Of the pictures held.
+    double megabytes() const;
 
     /// The pictures that were needed without having been asked for.
     std::vector<Picture> loadedLate;

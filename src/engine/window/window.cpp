@@ -51,6 +51,7 @@ Display::Display() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw Error(std::string("there is no display to open a window on: ") + SDL_GetError());
     SDL_StopTextInput();
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 Display::~Display() {
