@@ -84,8 +84,8 @@ public:
         batches_ = 0;
         play();
         const double mean = std::accumulate(cpu_.begin(), cpu_.end(), 0.0) / static_cast<double>(cpu_.size());
-        fmt::print("{:<20}{:>9.2f}{:>10.1f}{:>11.0f}{:>9}{:>14.1f}{:>10.0f}\n", name, mean, longestFrame_, longestChange_,
-                   batches_, drawStats().pictureMegabytes, megabytes("VmHWM") - baseMemory_);
+        fmt::print("{:<20}{:>9.2f}{:>10.1f}{:>11.0f}{:>9}{:>14.1f}{:>10.0f}\n", name, mean, longestFrame_,
+                   longestChange_, batches_, drawStats().pictureMegabytes, megabytes("VmHWM") - baseMemory_);
         std::fflush(stdout);
     }
 
@@ -143,7 +143,8 @@ private:
 };
 
 void tourTheScenes(Tour& tour) {
-    fmt::print("{:<20}{:>9}{:>10}{:>11}{:>9}{:>14}{:>10}\n", "", "CPU, ms", "worst, ms", "change, ms", "batches", "pictures, MB", "peak +MB");
+    fmt::print("{:<20}{:>9}{:>10}{:>11}{:>9}{:>14}{:>10}\n", "", "CPU, ms", "worst, ms", "change, ms", "batches",
+               "pictures, MB", "peak +MB");
     tour.measure("garage", [&] {
         for (const char* screen :
              {menuScreen::Tuning, menuScreen::Stats, menuScreen::Tasks, menuScreen::Weapons, menuScreen::Main}) {

@@ -119,7 +119,7 @@ TEST_F(Programs, TheWindowTakesRealClicksAndKeysAndTurns) {
         click(240, 515);
     };
     EXPECT_TRUE(
-        eventually(play, [&] { return xdotool("getwindowgeometry " + window).find("540x304") != std::string::npos; }));
+        eventually(play, [&] { return xdotool("getwindowgeometry " + window).find("720x405") != std::string::npos; }));
     game.signal(SIGTERM);
     EXPECT_EQ(game.wait(), 0);
 }

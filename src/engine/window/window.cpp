@@ -6,6 +6,7 @@
 #include "engine/render/survey.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -13,7 +14,7 @@ namespace {
 
 /// The window leaves room for its own title bar and the desktop's panels.
 constexpr float shareOfDisplay = 0.9f;
-constexpr int longestSide = 1280;
+constexpr float longestSide = 1088;
 constexpr int smallestSide = 180;
 constexpr int usualRefreshRate = 60;
 
@@ -23,11 +24,11 @@ SDL_Rect usableBounds(int display) {
     return bounds;
 }
 
-/// The largest window of the given shape, no longer than `longSide`, that fits the display.
-SDL_Point windowSize(Orientation orientation, float shortToLong, int longSide, int display) {
+/// The largest window of the usual shape that fits the display.
+SDL_Point firstSize(Orientation orientation, int display) {
     const SDL_Rect room = usableBounds(display);
-    const Vec2 shape = orientation == Orientation::Portrait ? Vec2{shortToLong, 1} : Vec2{1, shortToLong};
-    const float length = std::min({static_cast<float>(longSide), static_cast<float>(room.w) * shareOfDisplay / shape.x,
+    const Vec2 shape = orientation == Orientation::Portrait ? Vec2{9.f / 16, 1} : Vec2{1, 9.f / 16};
+    const float length = std::min({longestSide, static_cast<float>(room.w) * shareOfDisplay / shape.x,
                                    static_cast<float>(room.h) * shareOfDisplay / shape.y});
     return {roundToInt(shape.x * length), roundToInt(shape.y * length)};
 }
@@ -60,7 +61,7 @@ Display::~Display() {
 
 Window::Window(Runtime& game, const WindowOptions& options)
     : game_(game), loader_(headStart()), orientation_(screen::orientation()) {
-    const SDL_Point size = windowSize(orientation_, 9.f / 16, longestSide, 0);
+    const SDL_Point size = firstSize(orientation_, 0);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                          (options.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
     window_ = own(
@@ -144,16 +145,16 @@ void Window::turn() {
     SDL_Rect was{};
     SDL_GetWindowPosition(window_.get(), &was.x, &was.y);
     SDL_GetWindowSize(window_.get(), &was.w, &was.h);
-    const auto [shortSide, longSide] = std::minmax(was.w, was.h);
-    const float shape = std::clamp(static_cast<float>(shortSide) / static_cast<float>(longSide), 9.f / 20, 9.f / 16);
     const int display = std::max(SDL_GetWindowDisplayIndex(window_.get()), 0);
-    const SDL_Point size = windowSize(orientation_, shape, longSide, display);
+    const SDL_Point size =
+        std::exchange(otherSize_, SDL_Point{was.w, was.h}).value_or(firstSize(orientation_, display));
 
     // It turns about its middle, as far as the display allows.
     const SDL_Rect room = usableBounds(display);
     SDL_SetWindowSize(window_.get(), size.x, size.y);
-    SDL_SetWindowPosition(window_.get(), std::clamp(was.x + (was.w - size.x) / 2, room.x, room.x + room.w - size.x),
-                          std::clamp(was.y + (was.h - size.y) / 2, room.y, room.y + room.h - size.y));
+    SDL_SetWindowPosition(window_.get(),
+                          std::max(std::min(was.x + (was.w - size.x) / 2, room.x + room.w - size.x), room.x),
+                          std::max(std::min(was.y + (was.h - size.y) / 2, room.y + room.h - size.y), room.y));
 }
 
 void Window::fit() {

@@ -52,6 +52,8 @@ private:
     Owned<SDL_Renderer> target_;
     std::unique_ptr<Renderer> renderer_;
     Orientation orientation_;
+    /// The size that the player left the window at when it last lay the other way.
+    std::optional<SDL_Point> otherSize_;
 };
 
 } // namespace engine
