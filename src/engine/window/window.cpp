@@ -61,7 +61,10 @@ Display::~Display() {
 
 Window::Window(Runtime& game, const WindowOptions& options)
     : game_(game), loader_(headStart()), orientation_(screen::orientation()) {
-    const SDL_Point size = firstSize(orientation_, 0);
+    SDL_Point size = firstSize(orientation_, 0);
+    // Without a window manager nobody else would make a full-screen window that large.
+    if (SDL_Rect display{}; options.fullscreen && SDL_GetDisplayBounds(0, &display) == 0)
+        size = {display.w, display.h};
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
                          (options.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
     window_ = own(
