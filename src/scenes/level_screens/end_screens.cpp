@@ -28,7 +28,7 @@ void addGain(const Layout& panel, Rect row, Picture icon, a1::Value value, Numbe
 void addRewardPlate(const Layout& group, const Places& places, Words caption) {
     group.plate(places.reward);
     group.label(caption, places.reward.part({0.05f, 0.14f, 0.3f, 0.72f}),
-                {.size = 22 * places.textScale, .color = palette::hazard, .align = Align::Left, .wrap = true});
+                {.size = 22, .color = palette::hazard, .align = Align::Left, .wrap = true});
 }
 
 Rect rewardRow(const Places& places, int column) {
@@ -73,7 +73,7 @@ void addFuelPlate(const Layout& defeat, const Places& places) {
 
     const Rect cost = rewardRow(places, 1);
     defeat.label({"Новый заезд:", "A retry costs"}, cost.part({-0.45f, 0, 0.98f, 1}),
-                 {.size = 20 * places.textScale, .color = palette::dim, .align = Align::Right});
+                 {.size = 20, .color = palette::dim, .align = Align::Right});
     defeat.number(a1::curpet, cost.part({0.6f, rowNumber.y, 0.4f, rowNumber.h}), {.limit = a1::Limit_99});
 }
 
@@ -126,17 +126,18 @@ void addResults(const Layout& screen, const Places& places, UI::Screens& art) {
     const Rect offer = places.zones.offer;
     results.plate(panel);
     art.textResults = results.text("", {panel.x, panel.y + 0.008f, panel.w, offer.y - panel.y - 0.012f},
-                                   {.size = 26 * places.textScale, .shadow = true});
+                                   {.size = 26, .shadow = true});
 
-    const Rect gains{panel.x + 0.04f * panel.w, offer.y, 0.47f * panel.w, offer.h};
+    const Rect gains = places.gains;
     results.plate(gains, Plate::Well);
-    const float width = 0.8f * places.textScale;
+    constexpr float width = 0.8f;
     addGain(results, gains.part({0.03f, 0.05f, width, 0.44f}), "ui/icons/money", a1::levMon, {.color = palette::good});
     addGain(results, gains.part({0.03f, 0.5f, width, 0.44f}), "ui/icons/experience", a1::levExp);
 
     // An emblem fills the offer's place while there is no advert to show.
-    results.groupShownWhile("won", [] { return !LevelInfo::stageLost(); }).icon("ui/icons/trophy", offer);
-    results.groupShownWhile("lost", LevelInfo::stageLost).icon("ui/icons/skull", offer);
+    const Rect emblem{offer.x, gains.y, offer.w, gains.h};
+    results.groupShownWhile("won", [] { return !LevelInfo::stageLost(); }).icon("ui/icons/trophy", emblem);
+    results.groupShownWhile("lost", LevelInfo::stageLost).icon("ui/icons/skull", emblem);
 
     results.object().add<Results::Panel>(addRewards(results, places));
     art.results = results.object();
@@ -145,19 +146,19 @@ void addResults(const Layout& screen, const Places& places, UI::Screens& art) {
 /// The button that both offers share. `batteries` is what the advert pays besides the offer's own prize.
 Layout addOffer(const Layout& screen, const Places& places, int batteries, Ref<Text>& title) {
     const Layout offer = addHidden(screen, "offer");
-    const Rect zone = places.zones.offer;
-    offer.plate(zone, Plate::Chosen);
-    title = offer.text("", zone.part({0.08f, 0.1f, 0.84f, 0.32f}),
-                       {.size = 19 * places.textScale, .color = palette::hazard, .shadow = true});
-    offer.icon("ui/icons/advert", zone.part({0.07f, 0.42f, 0.19f, 0.42f}));
-    offer.icon("ui/icons/battery", zone.part({0.66f, 0.45f, 0.13f, 0.38f}));
-    offer.text(fmt::format("+{}", batteries), zone.part({0.79f, 0.45f, 0.15f, 0.38f}),
-               {.size = 24 * places.textScale, .color = palette::battery, .align = Align::Left});
+    const Rect prizes = places.offerPrizes;
+    offer.plate(places.zones.offer, Plate::Chosen);
+    offer.plate(prizes, Plate::Well);
+    title = offer.text("", places.offerTitle, {.size = 19, .color = palette::hazard, .wrap = true, .shadow = true});
+    offer.icon("ui/icons/advert", places.offerIcon);
+    offer.icon("ui/icons/battery", prizes.part({0.56f, 0.1f, 0.19f, 0.8f}));
+    offer.text(fmt::format("+{}", batteries), prizes.part({0.75f, 0.1f, 0.22f, 0.8f}),
+               {.size = 24, .color = palette::battery, .align = Align::Left});
     return offer;
 }
 
 void addOffers(const Layout& screen, const Places& places, UI::Screens& art) {
-    const Rect prize = places.zones.offer.part({0.3f, 0.44f, 0.35f, 0.4f});
+    const Rect prize = places.offerPrizes.part({0.03f, 0.08f, 0.52f, 0.84f});
     const Layout win = addOffer(screen, places, AdMob::wonLevelBatteries, art.textGetExtra[0]);
     win.icon("ui/icons/booster_money", prize.part({0, 0, 0.5f, 1}));
     win.icon("ui/icons/booster_experience", prize.part({0.5f, 0, 0.5f, 1}));

@@ -50,7 +50,7 @@ void addBooster(const Layout& screen, BonusActivation::Strip& strip, int index, 
 Object& addStartScreen(const Layout& screen, const Places& places, Words keyHint) {
     const Layout start = addHidden(screen, "bonusscreen");
     // Light enough to leave the controls readable underneath.
-    start.fill(wholeScreen, palette::veil.withAlpha(0.4f));
+    start.fill(wholeScreen, palette::veil.withAlpha(places.startVeil));
 
     BonusActivation::Strip strip;
     strip.tipText = addTip(start, places);
@@ -66,9 +66,9 @@ Object& addStartScreen(const Layout& screen, const Places& places, Words keyHint
     start.plate(zone, Plate::Primary);
     start.icon("ui/glyphs/play", zone.part({0.1f, 0.27f, 0.2f, 0.42f}), palette::ink);
     start.label({"СТАРТ", "START"}, zone.part({0.3f, 0.1f, 0.62f, 0.76f}),
-                {.size = 54 * places.textScale, .color = palette::ink});
+                {.size = places.startSize, .color = palette::ink});
     start.plate(places.keyHint, Plate::Flat, palette::veil);
-    start.label(keyHint, start.inset(places.keyHint, 6), {.size = 15, .bold = false});
+    start.label(keyHint, start.inset(places.keyHint, 6), {.size = 17, .bold = false});
     return start.object();
 }
 
