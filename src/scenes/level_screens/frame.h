@@ -47,11 +47,11 @@ constexpr Places landscape{
     .keyHint = {0.29f, 0.66f, 0.42f, 0.11f},
     .results = {0.275f, 0.148f, 0.45f, 0.31f},
     .gains = {0.3f, 0.22f, 0.22f, 0.21f},
-    .reward = {0.275f, 0.662f, 0.45f, 0.14f},
+    .reward = {0.275f, 0.662f, 0.45f, 0.105f},
     .offerIcon = {0.542f, 0.235f, 0.042f, 0.07f},
     .offerTitle = {0.587f, 0.232f, 0.1f, 0.076f},
     .offerPrizes = {0.532f, 0.33f, 0.166f, 0.1f},
-    .prizes = {0.33f, 0.69f, 0.34f, 0.15f},
+    .prizes = {0.31f, 0.77f, 0.38f, 0.11f},
 };
 
 /// A group that starts hidden.

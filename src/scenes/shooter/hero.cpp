@@ -5,7 +5,9 @@
 #include "scenes/effects/effects.h"
 #include "scenes/kit/style.h"
 #include "scenes/shooter/enemies/blood.h"
+#include "scenes/shooter/items.h"
 #include "scenes/shooter/ordnance.h"
+#include "shooter/hero/hurt_signs.h"
 #include "shooter/hero/player.h"
 #include "shooter/hero/player_aim.h"
 #include "shooter/layers.h"
@@ -66,9 +68,23 @@ struct Figure {
         leftLeg->setLocalPosition({0.12f * stride, 0.05f});
         rightLeg->setLocalPosition({-0.12f * stride, -0.05f});
         torso->setLocalAngle(90 + carry * (1 + 0.6f * stride)).setLocalPosition({0, -0.4f * recoil});
-        arms->setLocalPosition({-recoil, 0});
+        // He lowers the weapon across his chest to reload it.
+        const bool reloading = PlayerShooting::curReload > 0;
+        const float lowered = blend(arms->localAngle(), reloading ? 32.f : 0.f, 18 * time::frame());
+        arms->setLocalPosition({-recoil, 0}).setLocalAngle(recoil > 0 ? 0 : lowered);
     }
 };
+
+void addHurtSigns(Object& hero, std::vector<Ref<Sprite>> figure) {
+    Object& rim = create("Hurt rim").setOrder(order::hud - 1);
+    Object& wound = hero.addChild("Wound").setOrder(order::effects - order::actors);
+    hero.add<HurtSigns>(
+        HurtSigns::View{.figure = std::move(figure),
+                        .rim = rim.add<OverlayImage>("hero/hurt", wholeScreen, colors::white.withAlpha(0)),
+                        .blood = wound.add<Particles>(heroBlood()),
+                        .voice = wound.add<SoundSource>(),
+                        .grunt = "shooter/hurt"});
+}
 
 Animator& addFigure(Object& hero, Object& skin) {
     addPart(hero, "Shadow", "hero/shadow", 0.5f).setLocalPosition({0.035f, -0.045f}).setOrder(-10);
@@ -77,8 +93,9 @@ Animator& addFigure(Object& hero, Object& skin) {
     figure.rightLeg = addPart(*figure.hips, "Leg", "hero/leg", 0.18f);
     figure.torso = skin.addChild("Torso", {}, 90).setLocalScale(figureScale);
     figure.arms = addModels(*figure.torso);
-    addPart(*figure.torso, "Jacket", "hero/torso", 0.32f);
-    addPart(*figure.torso, "Helmet", "hero/helmet", 0.17f);
+    Sprite& jacket = addPart(*figure.torso, "Jacket", "hero/torso", 0.32f).get<Sprite>();
+    Sprite& helmet = addPart(*figure.torso, "Helmet", "hero/helmet", 0.17f).get<Sprite>();
+    addHurtSigns(hero, {jacket, helmet});
 
     return hero.add<Animator>()
         .addState("Stay", [figure](float) { figure.pose(0, 0); })
@@ -160,6 +177,7 @@ void addHero(Vec2 position) {
                                    .Blood1 = smallBloodStain(),
                                    .BloodParticle = bloodSpray(),
                                    .bonus = "shooter/bonus",
+                                   .pickupGlint = pickupGlint(),
                                    .bonusEnergyIndicate = addAura(hero, "Energy aura", 0.72f, 0xff7a14),
                                    .bonusAimingIndicate = addAura(hero, "Aiming aura", 0.86f, 0x27c4c9),
                                    .Finish_Arrow = addExitArrow(hero),

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "race/helpers/pulsing.h"
+#include "scenes/effects/effects.h"
 #include "scenes/kit/style.h"
 #include "shooter/hero/pickups.h"
 #include "shooter/layers.h"
@@ -66,6 +67,19 @@ void build(Object& item, const ItemRow& row) {
 Template item(Item kind) {
     const ItemRow& row = items[static_cast<std::size_t>(kind)];
     return {std::string(row.tag) + " " + row.name, [&row](Object& object) { build(object, row); }};
+}
+
+Template pickupGlint() {
+    return {"Glint", [](Object& glint) {
+                glint.setOrder(order::effects).destroyAfter(0.5f);
+                glint.add<Particles>(ParticleStyle{.picture = "effects/ring",
+                                                   .burst = 2,
+                                                   .life = {0.25f, 0.4f},
+                                                   .size = {0.3f},
+                                                   .growth = 3.2f,
+                                                   .startColor = Color::hex(0xfff2b8)});
+                glint.addChild(effects::goldSparks(effects::Place::Ground));
+            }};
 }
 
 } // namespace scenes

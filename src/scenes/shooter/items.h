@@ -28,5 +28,7 @@ enum class Item {
 };
 
 engine::Template item(Item kind);
+/// Where one has just been picked up.
+engine::Template pickupGlint();
 
 } // namespace scenes

@@ -186,6 +186,7 @@ void Player::takeBullet(Object& bullet) const {
 void Player::collect(Object& item) const {
     if (!takePickup(item))
         return;
+    spawn(setup_.pickupGlint, item.position());
     item.destroy();
     audio->playOnce(setup_.bonus, 0.5f * MainMenu::sound);
 }

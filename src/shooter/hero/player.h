@@ -37,6 +37,7 @@ public:
         engine::Template Blood1;
         engine::Template BloodParticle;
         engine::Clip bonus;
+        engine::Template pickupGlint;
         engine::Ref<engine::Object> bonusEnergyIndicate;
         engine::Ref<engine::Object> bonusAimingIndicate;
         engine::Ref<engine::Object> Finish_Arrow;

@@ -13,7 +13,6 @@ void GearPads::onStart() {
 void GearPads::onFrame() {
     constexpr float usedUpAlpha = 0.3f;
     view_.turret->setActive(PlayerShooting::turret);
-    view_.weapons.front()->area = PlayerShooting::turret ? view_.pistolBesideTurret : view_.pistolAlone;
     view_.mine->color.a = PlayerShooting::curmines > 0 ? 1 : usedUpAlpha;
     view_.mineCount->text = "×" + std::to_string(PlayerShooting::curmines);
 }

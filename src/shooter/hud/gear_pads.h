@@ -15,10 +15,8 @@ public:
         std::array<engine::Ref<engine::OverlayImage>, 3> weapons;
         /// Hidden while that slot is empty.
         engine::Ref<engine::Object> heavyPad;
-        /// The turret shares the pistol's pad until it is set down, and the pistol's picture makes room for it.
+        /// Shown until the turret is set down.
         engine::Ref<engine::Object> turret;
-        engine::Rect pistolBesideTurret;
-        engine::Rect pistolAlone;
         engine::Ref<engine::OverlayImage> mine;
         engine::Ref<engine::OverlayText> mineCount;
     };

@@ -51,7 +51,7 @@ constexpr auto breeds = std::to_array<Breed>({
 });
 
 constexpr float radius = 0.13f;
-constexpr float pictureWidth = 0.6f;
+constexpr float pictureWidth = 0.64f;
 constexpr float drag = 10;
 constexpr float chasingEffort = Enemy::sightEffort + Enemy::followEffort;
 constexpr float dropSeconds = 60;
@@ -81,7 +81,7 @@ Template drop(Item kind) {
 void addFigure(Object& enemy, const Body& body, Picture look, const Breed& breed) {
     const float width = pictureWidth * breed.size;
     enemy.addChild("Shadow").setOrder(-3).add<Sprite>("props/shadow_round", Vec2{0.85f, 0.85f} * width,
-                                                      colors::white.withAlpha(0.4f));
+                                                      colors::white.withAlpha(0.55f));
     Object& legs = enemy.addChild("Legs").setOrder(-1);
     legs.add<Sprite>("foes/legs", Vec2{0.8f * width, 0});
     Object& torso = enemy.addChild("Torso");

@@ -16,6 +16,7 @@ Place junkYard() {
         {Surface::Gravel, {-8, -6}, {6, 4}},     {Surface::Dirt, {7, -5.6}, {7, 4}},
         {Surface::Dirt, {-7.5, 6}, {7, 3.6}},    {Surface::Gravel, {8, 6}, {6, 4}},
         {Surface::Slabs, {0, -1.2}, {5.7, 1.9}}, {Surface::Slabs, {-3.7, -7.4}, {3.8, 2.85}},
+        {Surface::Rubble, {0, -2.35}, {3.2, 1}},
     };
     place.walls = {
         {WallKind::SheetMetal, {{-1.6, -9}, {-12, -9}, {-12, 9}, {12, 9}, {12, -9}, {1.6, -9}}},

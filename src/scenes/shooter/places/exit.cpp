@@ -1,9 +1,11 @@
 #include "scenes/shooter/places/exit.h"
 
 #include "engine/engine.h"
+#include "race/helpers/shown_while.h"
 #include "scenes/kit/style.h"
 #include "shooter/arena/shooter_finish.h"
 #include "shooter/layers.h"
+#include "shooter/play_sound.h"
 #include "shooter/tags.h"
 
 using namespace engine;
@@ -24,10 +26,26 @@ void addRing(Object& exit) {
     });
 }
 
+/// A chime and a green ripple, at the moment when the last enemy falls.
+void addOpening(Object& exit) {
+    Object& opening = exit.addChild("Opening").hide();
+    opening.add<Particles>(ParticleStyle{.picture = "effects/ring",
+                                         .rate = 3,
+                                         .duration = 1.1f,
+                                         .life = {1.6f},
+                                         .size = {0.8f},
+                                         .growth = 9,
+                                         .startColor = palette::good});
+    PlaySound::addTo(opening, "shooter/exit_open");
+    exit.add<ShownWhile>(opening, [] { return ShooterFinish::currentKills > 0 && ShooterFinish::remainingKills <= 0; });
+}
+
 void buildExit(Object& exit) {
     exit.setTag(tags::Finish).setLayer(layers::pickups).setOrder(order::pickUps);
     exit.add<Collider>(Shape::circle(0.25f), Contact::Trigger);
     addRing(exit);
+    if (!ShooterFinish::freeRoam())
+        addOpening(exit);
     auto& marker = exit.addChild("Marker").setOrder(order::markers - order::pickUps).add<WorldText>("", 0.17f);
     marker.color = palette::text;
     marker.shadow = true;

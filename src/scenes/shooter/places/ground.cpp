@@ -40,6 +40,8 @@ Road addRoad(Picture picture, Vec2 centre, float length, float angle) {
     Object& root = create("Road", centre, angle).setOrder(order::ground + 10);
     auto& surface = root.addChild("Surface", {}, 90).add<Sprite>(picture, Vec2{length, Road::width});
     surface.textureScale.x = length / 4;
+    const Vec2 size{Road::width, length};
+    root.addChild("Wear").add<Sprite>("grounds/road_wear", size).textureScale = size / 1.4f;
     const auto addShoulder = [&](float side) -> Sprite& {
         Object& shoulder = root.addChild("Roadside", {side * (Road::width / 2 - 0.12f), 0}, side > 0 ? 0 : 180);
         auto& gravel = shoulder.add<Sprite>("grounds/roadside", Vec2{0.8f, length}, Color{0.6f, 0.58f, 0.55f});

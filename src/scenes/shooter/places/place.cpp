@@ -16,12 +16,6 @@ using namespace engine;
 namespace scenes {
 namespace {
 
-constexpr float pavingTile = 1.9f;
-
-bool isPaving(Surface surface) {
-    return surface == Surface::Slabs || surface == Surface::Asphalt;
-}
-
 /// An enemy that comes up in a puff of earth.
 Template climbingOut(Foe kind) {
     Template recipe = foe(kind);
@@ -37,19 +31,7 @@ public:
     Builder(Object& root, const Place& place) : root_(root), place_(place) {}
 
     void add(const Place::Patch& patch) {
-        constexpr std::array pictures{"grounds/slabs", "grounds/asphalt", "grounds/dirt", "grounds/gravel"};
-        const Picture picture = pictures.at(static_cast<std::size_t>(patch.surface));
-        Object& object = root_.addChild("Patch", patch.centre, patch.angle);
-        if (!isPaving(patch.surface)) {
-            // The picture frays out well inside its edges.
-            object.setOrder(order::ground + 1).add<Sprite>(picture, patch.size * 1.3f);
-            return;
-        }
-        object.setOrder(order::ground + 20);
-        auto& kerb = object.add<Sprite>("props/shadow_box", patch.size + Vec2{0.22f, 0.22f});
-        kerb.corner = 0.2f;
-        kerb.color.a = 0.5f;
-        object.add<Sprite>(picture, patch.size).textureScale = patch.size / pavingTile;
+        layPatch(root_.addChild("Patch", patch.centre, patch.angle), patch.surface, patch.size);
     }
 
     void add(const Place::Wall& wall) {

@@ -2,12 +2,11 @@
 
 #include "scenes/shooter/enemies/enemy_templates.h"
 #include "scenes/shooter/places/ground.h"
+#include "scenes/shooter/places/patches.h"
 #include "scenes/shooter/places/props.h"
 #include "scenes/shooter/places/walls.h"
 
 namespace scenes {
-
-enum class Surface { Slabs, Asphalt, Dirt, Gravel };
 
 /// The map of a place on foot, as tables. Lengths are world units, and angles degrees.
 struct Place {
