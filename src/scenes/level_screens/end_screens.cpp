@@ -120,6 +120,11 @@ Results::RewardArt addRewards(const Layout& results, const Places& places) {
             .iconCompositeArmor = addResource("ui/icons/composite_armor")};
 }
 
+/// The offer's button is at the top of it, and may be all of it.
+Rect besideGains(const Places& places) {
+    return {places.zones.offer.x, places.gains.y, places.zones.offer.w, places.gains.h};
+}
+
 void addResults(const Layout& screen, const Places& places, UI::Screens& art) {
     const Layout results = addHidden(screen, "results");
     const Rect panel = places.results;
@@ -135,7 +140,7 @@ void addResults(const Layout& screen, const Places& places, UI::Screens& art) {
     addGain(results, gains.part({0.03f, 0.5f, width, 0.44f}), "ui/icons/experience", a1::levExp);
 
     // An emblem fills the offer's place while there is no advert to show.
-    const Rect emblem{offer.x, gains.y, offer.w, gains.h};
+    const Rect emblem = besideGains(places);
     results.groupShownWhile("won", [] { return !LevelInfo::stageLost(); }).icon("ui/icons/trophy", emblem);
     results.groupShownWhile("lost", LevelInfo::stageLost).icon("ui/icons/skull", emblem);
 
@@ -147,8 +152,8 @@ void addResults(const Layout& screen, const Places& places, UI::Screens& art) {
 Layout addOffer(const Layout& screen, const Places& places, int batteries, Ref<Text>& title) {
     const Layout offer = addHidden(screen, "offer");
     const Rect prizes = places.offerPrizes;
+    offer.plate(besideGains(places), Plate::Well);
     offer.plate(places.zones.offer, Plate::Chosen);
-    offer.plate(prizes, Plate::Well);
     title = offer.text("", places.offerTitle, {.size = 19, .color = palette::hazard, .wrap = true, .shadow = true});
     offer.icon("ui/icons/advert", places.offerIcon);
     offer.icon("ui/icons/battery", prizes.part({0.56f, 0.1f, 0.19f, 0.8f}));

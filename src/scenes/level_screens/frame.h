@@ -51,7 +51,7 @@ constexpr Places landscape{
     .offerIcon = {0.542f, 0.235f, 0.042f, 0.07f},
     .offerTitle = {0.587f, 0.232f, 0.1f, 0.076f},
     .offerPrizes = {0.532f, 0.33f, 0.166f, 0.1f},
-    .prizes = {0.31f, 0.77f, 0.38f, 0.11f},
+    .prizes = {0.31f, 0.765f, 0.38f, 0.088f},
 };
 
 /// A group that starts hidden.
