@@ -1,3 +1,4 @@
+#include "engine/draw/overlay_image.h"
 #include "profile/levels/level_info.h"
 #include "profile/main_menu.h"
 #include "scenes/shooter/enemies/enemy_templates.h"
@@ -51,6 +52,21 @@ TEST(Hero, AFingerOnTheFireButtonDoesNotDragTheKeysOffCourse) {
     EXPECT_NEAR(yard.hero().x(), start.x, 0.01);
     EXPECT_GT(yard.hero().y(), start.y + 1.5f);
     EXPECT_EQ(Player::Move_Angle, 0);
+}
+
+TEST(Hero, WincesAtAWoundButNotAtHealingPastFullHealth) {
+    Yard yard;
+    const Color& rim = requireNamed("Hurt rim").get<OverlayImage>().color;
+    Player::curHP = 99.5f;
+    yard->wait(0.1);
+    EXPECT_TRUE(yard.heard("shooter/hurt"));
+    EXPECT_GT(rim.a, 0.3f);
+
+    yard->wait(1);
+    Player::healHP = 10;
+    yard->wait(1);
+    EXPECT_FALSE(yard.heard("shooter/hurt"));
+    EXPECT_EQ(rim.a, 0);
 }
 
 TEST(Hero, BandagesFillAPoolThatHealsOnlyAfterThePause) {
