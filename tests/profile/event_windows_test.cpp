@@ -29,6 +29,14 @@ TEST(EventWindows, OpenByTheClockUnlessWonInThatWindow) {
     }
 }
 
+TEST(EventWindows, LeaveTheChosenLevelAlone) {
+    Session game(veteranSave({{"levelSet", 9}}));
+    chooseLevel(game, 9, 3);
+    game->setClock("2026-03-10T13:45");
+    game->frames(3);
+    EXPECT_EQ(LevelInfo::LevelName, "Boss 3");
+}
+
 TEST(EventWindows, TheChosenEventCountsDownAndLocksWhenItsTimeIsUp) {
     Session game(veteranSave());
     chooseLevel(game, 10, 1);

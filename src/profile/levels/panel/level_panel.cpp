@@ -54,16 +54,17 @@ void Panel::onFrame() {
     sets_.drawEvents();
     if (LastSet != levelSet)
         refreshSet();
+    // Touching the set that is chosen already changes nothing, now or when an event window next redraws the panel.
+    if (LevelStatus == status::SetChanged)
+        LevelStatus = status::None;
     if (LastLev != level)
         refreshLevel();
 }
 
 void Panel::refreshSet() {
     const LevelSet& set = chosenSet();
-    if (LevelStatus == status::SetChanged) {
+    if (LevelStatus == status::SetChanged)
         level = isCarSet(set) ? std::clamp(progressIn(set), 1, set.levels) : 1;
-        LevelStatus = status::None;
-    }
     profile::store(LastSet, "levelSet", levelSet);
     LevelNum = set.levels;
     LastLev = 0;
