@@ -75,14 +75,16 @@ void fightWithKeys(Session& game) {
 void driveWithKeys(Session& game) {
     playtest::Handling car;
     playtest::Manoeuvre manoeuvre;
+    std::minstd_rand dice;
     int frame = 0;
     playWhile(game, [&](Controls& keys) {
         car.feelPlayersCar();
         if (frame++ % 6 == 0)
-            manoeuvre = playtest::chooseManoeuvre(car, playtest::lookAtRoad(game->runtime()), manoeuvre);
-        const int steering = car.steeringFor(manoeuvre.lane);
-        walkByKeys(keys, {static_cast<float>(-steering), static_cast<float>(manoeuvre.pedal)});
-        car.drive(steering, manoeuvre.pedal, time::frame());
+            manoeuvre = playtest::chooseManoeuvre(car, playtest::lookAtRoad(game->runtime()), manoeuvre, dice);
+        const int steering = car.steeringFor(manoeuvre.laneIn(0));
+        walkByKeys(keys, {static_cast<float>(-steering), static_cast<float>(manoeuvre.pedalIn(0))});
+        car.drive(steering, manoeuvre.pedalIn(0), time::frame());
+        manoeuvre.age(time::frame());
     });
 }
 

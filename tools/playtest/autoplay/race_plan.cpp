@@ -19,14 +19,16 @@ constexpr float dieAway = 130;
 /// Seconds by which the body trails the forces on it.
 constexpr float lag = 0.045f;
 
-constexpr float tick = 0.04f;
-constexpr int ticksAhead = 40;
-/// A pedal is imagined held for only this long.
-constexpr int pedalTicks = 10;
-constexpr int lanesEachSide = 8;
+constexpr float tick = 0.05f;
+constexpr int ticksAhead = 36;
+constexpr int lanesEachSide = 5;
+/// How many manoeuvres are made up at each look, besides simply taking each lane.
+constexpr int whims = 24;
 
-/// Far enough back to see things coming, with room left to brake.
-constexpr float favouritePlace = -2.5f;
+/// Where the car's tail can drop back to.
+constexpr float rearLimit = -3.4f;
+/// It keeps far enough back to see things coming, with this much left to brake in.
+constexpr float brakingRoom = 0.55f;
 /// A miss by less than this still counts for part of a hit.
 constexpr float safetyMargin = 0.28f;
 /// About how fast a barrel or a rocket comes down the screen.
@@ -34,56 +36,57 @@ constexpr float closingSpeed = 6;
 /// The worth, in hit points, of a second with the gun on an ordinary target.
 constexpr float aimWorth = 3;
 
-/// How far apart the two are; 0 or less when they touch.
-float gapBetween(const Handling& car, const Sighting& thing, float seconds) {
-    const Vec2 way = thing.positionIn(seconds) - car.position;
+/// From 0 to 1: how much of a thing's harm or worth the car gets, with the thing that far `away` from it.
+float shareOf(const Sighting& thing, const Handling& car, Vec2 away) {
     // A fast thing is stretched over the way that it covers in a tick, or it would jump the car.
     const float smear = std::abs(thing.velocity.x) * tick / 2;
-    return std::max(std::abs(way.x) - car.halfSize.x - thing.halfSize.x - smear,
-                    std::abs(way.y) - car.halfSize.y - thing.halfSize.y);
-}
-
-/// From 0 to 1: how much of a thing's harm or worth the car gets at that gap.
-float shareAt(float gap, const Sighting& thing) {
+    const float gap = std::max(std::abs(away.x) - car.halfSize.x - thing.halfSize.x - smear,
+                               std::abs(away.y) - car.halfSize.y - thing.halfSize.y);
     if (thing.harm < 0)
         return gap < -0.08f ? 1 : 0.5f * clamp01(1 - gap / 2.5f);
     // A glancing blow counts for less than a square one, so there is always a better way to steer.
     return gap <= 0 ? 1 - gap : 0.5f * clamp01(1 - gap / safetyMargin);
 }
 
-float aimAt(const Handling& car, const Sighting& thing, float seconds) {
-    const Vec2 place = thing.positionIn(seconds);
-    if (place.x < car.position.x + car.halfSize.x || place.x > 3.8f)
+float aimAt(const Sighting& thing, const Handling& car, Vec2 away) {
+    if (away.x < car.halfSize.x || car.position.x + away.x > 3.8f)
         return 0;
-    return thing.quarry * clamp01(1 - std::abs(place.y - car.position.y) / (thing.halfSize.y + 0.25f));
+    return thing.quarry * clamp01(1 - std::abs(away.y) / (thing.halfSize.y + 0.25f));
 }
 
 /// Whatever a vehicle drops or fires comes straight back, and close behind it there is no time to dodge.
-float tailgating(const Handling& car, const Sighting& thing, float seconds) {
-    const Vec2 way = thing.positionIn(seconds) - car.position;
-    const float overlap = car.halfSize.y + thing.halfSize.y + 0.1f - std::abs(way.y);
-    if (way.x < 0 || overlap < 0)
+float tailgating(const Sighting& thing, const Handling& car, Vec2 away) {
+    const float overlap = car.halfSize.y + thing.halfSize.y + 0.1f - std::abs(away.y);
+    if (away.x < 0 || overlap < 0)
         return 0;
     const float dodgeSeconds = 0.25f + overlap / (car.instantSpeed + car.mostBuiltUp);
-    return thing.wake * clamp01(1 - (way.x - car.halfSize.x - thing.halfSize.x) / (closingSpeed * dodgeSeconds));
+    return thing.wake * clamp01(1 - (away.x - car.halfSize.x - thing.halfSize.x) / (closingSpeed * dodgeSeconds));
+}
+
+float exposure(const Sighting& thing, Vec2 away) {
+    return thing.menace > 0 ? thing.menace * clamp01(2 * (1 - away.length() / thing.reach)) : 0;
 }
 
 /// In hit points.
 float costOf(Manoeuvre plan, Handling car, std::span<const Sighting> road, float widestLane) {
     std::vector<float> shares(road.size());
-    // A pedal is pressed only for a reason.
-    float cost = plan.pedal ? 0.25f : 0;
+    // A pedal is pressed, and a second lane taken, only for a reason.
+    float cost = (plan.pedalIn(0) ? 0.25f : 0) + 0.2f * std::abs(plan.laneIn(0) - plan.nextLane);
     for (int n = 1; n <= ticksAhead; ++n) {
         const float seconds = static_cast<float>(n) * tick;
         // What is further off is less certain, and there is time to think again.
         const float certainty = 1 - 0.5f * static_cast<float>(n) / ticksAhead;
-        car.drive(car.steeringFor(plan.lane), n <= pedalTicks ? plan.pedal : 0, tick);
+        car.drive(car.steeringFor(plan.laneIn(seconds - tick)), plan.pedalIn(seconds - tick), tick);
 
         float aim = 0;
         for (std::size_t i = 0; i < road.size(); ++i) {
-            shares[i] = std::max(shares[i], certainty * shareAt(gapBetween(car, road[i], seconds), road[i]));
-            aim = std::max(aim, aimAt(car, road[i], seconds));
-            cost += certainty * tailgating(car, road[i], seconds) * tick;
+            const Sighting& thing = road[i];
+            const Vec2 away = thing.positionIn(seconds) - car.position;
+            shares[i] = std::max(shares[i], certainty * shareOf(thing, car, away));
+            if (thing.quarry > 0) {
+                aim = std::max(aim, aimAt(thing, car, away));
+                cost += certainty * (tailgating(thing, car, away) + exposure(thing, away)) * tick;
+            }
         }
         if (CarShoot::currentBK > 0)
             cost -= aimWorth * aim * tick;
@@ -92,7 +95,25 @@ float costOf(Manoeuvre plan, Handling car, std::span<const Sighting> road, float
     }
     for (std::size_t i = 0; i < road.size(); ++i)
         cost += shares[i] * road[i].harm;
+    const float favouritePlace = rearLimit + car.halfSize.x + brakingRoom;
     return cost + 0.7f * std::abs(car.position.x - favouritePlace) + 0.3f * std::abs(car.position.y);
+}
+
+/// The same manoeuvre, with a part of it made up afresh.
+Manoeuvre varied(Manoeuvre plan, float widestLane, std::minstd_rand& dice) {
+    const auto between = [&](float least, float most) { return std::uniform_real_distribution(least, most)(dice); };
+    const auto parts = 1 + dice() % 7;
+    if (parts & 1) {
+        plan.lane = between(-widestLane, widestLane);
+        plan.laneSeconds = between(0.2f, 1.2f);
+    }
+    if (parts & 2)
+        plan.nextLane = between(-widestLane, widestLane);
+    if (parts & 4) {
+        plan.pedal = static_cast<int>(dice() % 3) - 1;
+        plan.pedalSeconds = between(0.1f, 1.6f);
+    }
+    return plan;
 }
 
 } // namespace
@@ -124,23 +145,25 @@ void Handling::drive(int steering, int pedal, float seconds) {
     position.y += sidewaysSpeed * seconds;
 
     const float forward = pedal > 0 ? throttleSpeed : pedal < 0 ? -1.6f * throttleSpeed : 0;
-    position.x = std::clamp(position.x + forward * seconds, std::min(position.x, -3.4f + halfSize.x), 2.9f);
+    position.x = std::clamp(position.x + forward * seconds, std::min(position.x, rearLimit + halfSize.x), 2.9f);
 }
 
-Manoeuvre chooseManoeuvre(const Handling& car, std::span<const Sighting> road, Manoeuvre current) {
+Manoeuvre chooseManoeuvre(const Handling& car, std::span<const Sighting> road, Manoeuvre current,
+                          std::minstd_rand& dice) {
     const float widestLane = scenes::safeHalfWidth() - car.halfSize.y - 0.08f;
     Manoeuvre best = current;
     // A change of mind has to be worth something, or the car would dither between two good lanes.
     float lowestCost = costOf(current, car, road, widestLane) - 0.1f;
-    for (const int pedal : {0, -1, 1}) {
-        for (int lane = -lanesEachSide; lane <= lanesEachSide; ++lane) {
-            const Manoeuvre plan{widestLane * static_cast<float>(lane) / lanesEachSide, pedal};
-            if (const float cost = costOf(plan, car, road, widestLane); cost < lowestCost) {
-                best = plan;
-                lowestCost = cost;
-            }
+    const auto consider = [&](Manoeuvre plan) {
+        if (const float cost = costOf(plan, car, road, widestLane); cost < lowestCost) {
+            best = plan;
+            lowestCost = cost;
         }
-    }
+    };
+    for (int lane = -lanesEachSide; lane <= lanesEachSide; ++lane)
+        consider({.nextLane = widestLane * static_cast<float>(lane) / lanesEachSide});
+    for (int n = 0; n < whims; ++n)
+        consider(varied(best, widestLane, dice));
     return best;
 }
 

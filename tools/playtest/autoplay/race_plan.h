@@ -2,6 +2,7 @@
 
 #include "playtest/autoplay/race_sight.h"
 
+#include <random>
 #include <span>
 
 namespace playtest {
@@ -29,12 +30,25 @@ struct Handling {
 };
 
 struct Manoeuvre {
+    /// One lane for so many seconds, and then another.
     float lane = 0;
+    float laneSeconds = 0;
+    float nextLane = 0;
     /// 1 for the throttle, -1 for the brake, or 0.
     int pedal = 0;
+    float pedalSeconds = 0;
+
+    float laneIn(float seconds) const { return seconds < laneSeconds ? lane : nextLane; }
+    int pedalIn(float seconds) const { return seconds < pedalSeconds ? pedal : 0; }
+    void age(float seconds) {
+        laneSeconds -= seconds;
+        pedalSeconds -= seconds;
+    }
 };
 
-/// Plays a range of manoeuvres out for a second or so, and picks the one that turns out best.
-Manoeuvre chooseManoeuvre(const Handling& car, std::span<const Sighting> road, Manoeuvre current);
+/// Plays a range of manoeuvres out for a second or two, and picks the one that turns out best.
+/// Some are made up on the spot, by dice of the driver's own, as the game's must not be disturbed.
+Manoeuvre chooseManoeuvre(const Handling& car, std::span<const Sighting> road, Manoeuvre current,
+                          std::minstd_rand& dice);
 
 } // namespace playtest

@@ -19,6 +19,7 @@ enum Finger { Steering, Pedal, FirstAbility, SecondAbility };
 /// Where an enemy has to be, from the car, for an ability to be worth using.
 constexpr Bounds inLine{{0.5f, -0.45f}, {6, 0.45f}};
 constexpr Bounds closeInLine{{0.5f, -0.45f}, {3, 0.45f}};
+constexpr Bounds flameRange{{0.5f, -0.3f}, {4.3f, 0.3f}};
 constexpr Bounds ahead{{0.5f, -1}, {6, 1}};
 constexpr Bounds farAhead{{3.5f, -1.5f}, {6, 1.5f}};
 constexpr Bounds nearby{{-2, -2}, {2.8f, 2}};
@@ -37,7 +38,7 @@ constexpr auto tactics = std::to_array<Tactics>({
     {carNumber::Zeziz, inLine, ahead},
     {carNumber::Vrell, anywhere, inLine},
     {carNumber::Zize, inLine, ahead},
-    {carNumber::Zuvudo, ahead, closeInLine},
+    {carNumber::Zuvudo, inLine, flameRange},
     {carNumber::HotRod, behind, anywhere},
     {carNumber::Collector, anywhere, ahead},
     {carNumber::Tanker, nearby, behind},
@@ -65,16 +66,18 @@ void RacePlayer::play(Driver& driver) {
     if (time::game() >= nextLook_) {
         nextLook_ = time::game() + glance;
         road_ = lookAtRoad(driver.runtime());
-        manoeuvre_ = chooseManoeuvre(car_, road_, manoeuvre_);
+        manoeuvre_ = chooseManoeuvre(car_, road_, manoeuvre_, dice_);
     }
 
     Controls& hands = driver.controls();
     const CarControls pads(MainMenu::buttons);
-    const int steering = car_.steeringFor(manoeuvre_.lane);
+    const int steering = car_.steeringFor(manoeuvre_.laneIn(0));
+    const int pedal = manoeuvre_.pedalIn(0);
     hold(hands, Steering, padFor(steering, pads.left(), pads.right()));
-    hold(hands, Pedal, padFor(manoeuvre_.pedal, pads.throttle(), pads.brake()));
+    hold(hands, Pedal, padFor(pedal, pads.throttle(), pads.brake()));
     useAbilities(hands, pads);
-    car_.drive(steering, manoeuvre_.pedal, time::frame());
+    car_.drive(steering, pedal, time::frame());
+    manoeuvre_.age(time::frame());
 }
 
 void RacePlayer::useAbilities(Controls& hands, const CarControls& pads) const {

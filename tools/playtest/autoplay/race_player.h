@@ -17,6 +17,7 @@ private:
     Handling car_;
     std::vector<Sighting> road_;
     Manoeuvre manoeuvre_;
+    std::minstd_rand dice_;
     double nextLook_ = 0;
 };
 

@@ -32,7 +32,7 @@ constexpr auto dangers = std::to_array<Danger>({
     {"EnemyRock", 20},
     {"EnemyBull", 4},
     {"EnemyFire", 2},
-    {"Boss", 30, 2.5f},
+    {"Boss", 30, 4.5f},
     {"Taran", 25},
     {"Barrel", 15},
     {"JY", 15},
@@ -62,6 +62,16 @@ void appraise(const Object& object, Sighting& seen) {
         seen.wake = object.nameHas("Hard") || object.nameHas("Gnida") ? 45 : 25;
     } else if (object.layer() == scenes::raceLayer::pickUps) {
         seen.harm = -pickUpWorth(object);
+    }
+
+    // A boss's second gun never misses up close, and there is no dodging a gas bottle's blast.
+    if (object.nameHas("Boss")) {
+        seen.menace = 30;
+        seen.reach = 3;
+    } else if (object.nameHas("Container")) {
+        seen.menace = 12;
+        seen.reach = 4.5f;
+        seen.quarry = 3;
     }
 
     // The fewer hit points are left, the dearer each one is.

@@ -18,6 +18,9 @@ struct Sighting {
     float quarry = 0;
     /// The hit points a second that following right behind it is likely to cost.
     float wake = 0;
+    /// The same for being anywhere within `reach` of it.
+    float menace = 0;
+    float reach = 0;
 
     engine::Vec2 positionIn(float seconds) const {
         return position + (velocity + acceleration * (seconds / 2)) * seconds;
