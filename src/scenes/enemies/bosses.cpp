@@ -56,16 +56,16 @@ constexpr TowerTiming salvo(int shots, float secondsApart, float spread, float t
 // clang-format off
 constexpr auto bosses = std::to_array<BossRow>({
     // kind               name                     picture           size             HP money plate drums tail  turret        back   barrel
-    {BossZeziz,           "Boss Zeziz",            "zeziz",          {0.72f, 1.46f},  300,  40,  0, 0,    0, {"twin",       0.2f,  0.4f,  Gun::Bullets}},
-    {BossCollector,       "Boss Collector",        "collector",      {0.68f, 1.46f},  380,  60, 30, 0,    0, {"triple",     0.2f,  0.38f, Gun::Bullets, salvo(3, 0.2f, 1, 2)}},
-    {BossTanker,          "Boss Truck",            "tanker",         {0.68f, 2.06f},  440,  80,  0, 5,    0, {"rockets",    0.3f,  0.3f,  Gun::Rockets, salvo(3, 0.25f, 5)}},
-    {BossAPC,             "Boss APC",              "apc",            {0.74f, 1.66f},  650, 100, 40, 0,    0, {"autocannon", 0.17f, 0.5f,  Gun::Bullets, salvo(7, 0.1f, 3)}},
-    {БоссТанк1,           "Boss Tank 1",           "tank1",          {0.78f, 1.3f},   750, 120,  0, 0,    2, {"tank1",      0,     0.55f, Gun::Shells,  salvo(1, 0, 3, 1.5f)}},
-    {БоссТанк2,           "Boss Tank 2",           "tank2",          {0.84f, 1.44f},  950, 150,  0, 0,    3, {"tank2",      0,     0.63f, Gun::Shells,  salvo(2, 1, 8)}},
-    {БоссТанк3,           "Boss Tank 3",           "tank3",          {0.9f,  1.56f}, 1200, 190, 60, 0,    4, {"tank3",      0,     0.73f, Gun::Shells,  salvo(2, 0.5f, 9, 2.5f)}},
-    {БоссТанк4,           "Boss Tank 4",           "tank4",          {0.98f, 1.7f},  1700, 250, 80, 3,   20, {"tank4",      0,     0.75f, Gun::Shells,  salvo(4, 0.3f, 18, 3)}},
-    {BossCollectorEvent1, "Boss Collector Gilt",   "collector_gold", {0.78f, 1.5f},   500,  90, 30, 0,    0, {"gatling",    0.2f,  0.41f, Gun::Bullets}},
-    {BossCollectorEvent2, "Boss Collector Winter", "collector_snow", {0.8f,  1.54f},  550, 100,  0, 3.5f, 0, {"quad",       0.2f,  0.38f, Gun::Bullets}},
+    {BossZeziz,           "Boss Zeziz",            "zeziz",          {0.72f, 1.46f},  220,  80,  0, 0,    0, {"twin",       0.2f,  0.4f,  Gun::Bullets}},
+    {BossCollector,       "Boss Collector",        "collector",      {0.68f, 1.46f},  300, 120, 30, 0,    0, {"triple",     0.2f,  0.38f, Gun::Bullets, salvo(3, 0.2f, 1, 2)}},
+    {BossTanker,          "Boss Truck",            "tanker",         {0.68f, 2.06f},  320, 160,  0, 5,    0, {"rockets",    0.3f,  0.3f,  Gun::Rockets, salvo(3, 0.25f, 5)}},
+    {BossAPC,             "Boss APC",              "apc",            {0.74f, 1.66f},  460, 200, 40, 0,    0, {"autocannon", 0.17f, 0.5f,  Gun::Bullets, salvo(7, 0.1f, 3)}},
+    {БоссТанк1,           "Boss Tank 1",           "tank1",          {0.78f, 1.3f},   600, 240,  0, 0,    2, {"tank1",      0,     0.55f, Gun::Shells,  salvo(1, 0, 3, 1.5f)}},
+    {БоссТанк2,           "Boss Tank 2",           "tank2",          {0.84f, 1.44f},  800, 300,  0, 0,    3, {"tank2",      0,     0.63f, Gun::Shells,  salvo(2, 1, 8)}},
+    {БоссТанк3,           "Boss Tank 3",           "tank3",          {0.9f,  1.56f}, 1050, 380, 60, 0,    3, {"tank3",      0,     0.73f, Gun::Shells,  salvo(2, 0.5f, 9, 2.5f)}},
+    {БоссТанк4,           "Boss Tank 4",           "tank4",          {0.98f, 1.7f},  1400, 500, 80, 6,    3, {"tank4",      0,     0.75f, Gun::Shells,  salvo(2, 0.35f, 9, 3)}},
+    {BossCollectorEvent1, "Boss Collector Gilt",   "collector_gold", {0.78f, 1.5f},   380, 180, 30, 0,    0, {"gatling",    0.2f,  0.41f, Gun::Bullets}},
+    {BossCollectorEvent2, "Boss Collector Winter", "collector_snow", {0.8f,  1.54f},  420, 200,  0, 3.5f, 0, {"quad",       0.2f,  0.38f, Gun::Bullets}},
 });
 // clang-format on
 
@@ -178,6 +178,9 @@ void build(Object& vehicle, const BossRow& row, float pace) {
         fittings::dropBarrels(vehicle, {0, tail - 0.36f}, row.drums, row.drums);
     if (row.tailGun > 0)
         fittings::machineGun(vehicle, {0, tail - 0.2f}, {.rounds = row.tailGun, .pause = 2.2f, .sweep = 12});
+    // A nimble car can dodge for ever, so the last boss has to be outgunned in time.
+    if (row.kind == БоссТанк4)
+        fittings::barrage(vehicle, tail - 0.2f, 120);
 }
 
 } // namespace

@@ -34,8 +34,8 @@ Object& mount(Object& vehicle, Vec2 at, Drop drop, float angle = 0) {
     return point;
 }
 
-void fireInBursts(Object& vehicle, Object& weapon, float secondsOn, float secondsOff) {
-    vehicle.add<switcher>(weapon.hide(), secondsOn, secondsOff).timer = arrival;
+void fireInBursts(Object& vehicle, Object& weapon, float secondsOn, float secondsOff, float patience = 0) {
+    vehicle.add<switcher>(weapon.hide(), secondsOn, secondsOff).timer = arrival + patience;
 }
 
 /// `along` moves the picture from where the enemy puts the marker to where the HUD does not cover it.
@@ -63,7 +63,7 @@ void drumRacks(Object& vehicle, float dropLine, float every) {
 }
 
 void dropGasBottles(Object& vehicle, Vec2 at) {
-    mount(vehicle, at, rhythm(hazards::enemyBalloon(), 2.4f, arrival));
+    mount(vehicle, at, rhythm(hazards::enemyBalloon(), 3.4f, arrival));
 }
 
 void machineGun(Object& vehicle, Vec2 muzzle, const Bursts& bursts) {
@@ -77,7 +77,16 @@ void machineGun(Object& vehicle, Vec2 muzzle, const Bursts& bursts) {
     Object& gun = mount(vehicle, muzzle, drop, bursts.angle);
     if (bursts.sweep > 0)
         gun.add<shaking>(bursts.sweep, 40, 400, bursts.angle);
-    fireInBursts(vehicle, gun, betweenRounds * static_cast<float>(bursts.rounds), bursts.pause);
+    fireInBursts(vehicle, gun, betweenRounds * static_cast<float>(bursts.rounds), bursts.pause, bursts.patience);
+}
+
+void barrage(Object& vehicle, float muzzleLine, float patience) {
+    constexpr float notice = 3;
+    Object& sign = rageSign(vehicle).setLocalPosition({0, muzzleLine + 0.5f});
+    fireInBursts(vehicle, sign, notice, 2 * notice, patience - notice);
+    for (const float side : {-1.f, 0.f, 1.f})
+        machineGun(vehicle, {0.3f * side, muzzleLine},
+                   {.rounds = 50, .pause = 1.5f, .angle = 8 * side, .sweep = 14 + 3 * side, .patience = patience});
 }
 
 void rocketTube(Object& vehicle, Vec2 muzzle, float every) {

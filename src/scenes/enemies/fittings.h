@@ -19,8 +19,12 @@ struct Bursts {
     float angle = 0;
     /// Degrees by which the gunner rakes the road to either side.
     float sweep = 0;
+    /// Seconds for which it holds its fire, once in view.
+    float patience = 0;
 };
 void machineGun(engine::Object& vehicle, engine::Vec2 muzzle, const Bursts& bursts);
+/// After `patience` seconds it shows its rage, and then rakes the whole road with more fire than a car can dodge.
+void barrage(engine::Object& vehicle, float muzzleLine, float patience);
 void rocketTube(engine::Object& vehicle, engine::Vec2 muzzle, float every);
 void flameThrower(engine::Object& vehicle, engine::Vec2 nozzle);
 

@@ -49,38 +49,38 @@ struct EnemyRow {
 // clang-format off
 constexpr auto enemies = std::to_array<EnemyRow>({
     // kind            name                       picture              size            mass  pace   HP  money gear          plate taran
-    {ОбычныйЗеленый,   "Trash Green",             "green",             {0.45f, 0.95f}, 0.3f, 0.8f,   10,  2, Gear::Drum},
-    {ОбычныйПустынный, "Trash Desert",            "desert",            {0.45f, 0.98f}, 0.3f, 0.8f,   10,  2, Gear::Drum},
-    {ОбычныйСнежный,   "Trash Snow",              "snow",              {0.45f, 0.85f}, 0.3f, 0.81f,  10,  2, Gear::Drum},
-    {ОбычныйДикий,     "TrashCrazy Savage",       "savage",            {0.5f,  0.95f}, 0.3f, 0.79f,  12,  2, Gear::None,          0, 1},
-    {ОбычныйЧерный,    "Trash Black",             "black",             {0.48f, 1.05f}, 0.3f, 0.8f,   14,  3, Gear::None,          0, 1.5f},
+    {ОбычныйЗеленый,   "Trash Green",             "green",             {0.45f, 0.95f}, 0.3f, 0.8f,   10,  3, Gear::Drum},
+    {ОбычныйПустынный, "Trash Desert",            "desert",            {0.45f, 0.98f}, 0.3f, 0.8f,   10,  3, Gear::Drum},
+    {ОбычныйСнежный,   "Trash Snow",              "snow",              {0.45f, 0.85f}, 0.3f, 0.81f,  10,  3, Gear::Drum},
+    {ОбычныйДикий,     "TrashCrazy Savage",       "savage",            {0.5f,  0.95f}, 0.3f, 0.79f,  12,  3, Gear::None,          0, 1},
+    {ОбычныйЧерный,    "Trash Black",             "black",             {0.48f, 1.05f}, 0.3f, 0.8f,   14,  5, Gear::None,          0, 1.5f},
 
-    {ТаранКрасный,     "Taran Red",               "ram_red",           {0.5f,  1.02f}, 0.3f, 0.2f,    8,  2, Gear::Horn},
-    {ТаранПустынный,   "Taran Desert",            "ram_desert",        {0.5f,  1.02f}, 0.3f, 0.2f,    8,  2, Gear::Horn},
-    {ТаранСнежный,     "Taran Snow",              "ram_snow",          {0.54f, 1.02f}, 0.3f, 0.18f,   8,  2, Gear::Horn},
-    {ТаранПикап,       "Taran Pickup",            "ram_pickup",        {0.5f,  1.18f}, 0.4f, 0.4f,   14,  3, Gear::Horn},
-    {ТаранБезСигнала,  "Taran Silent",            "ram_silent",        {0.44f, 1},     0.3f, 0.12f,   8,  1, Gear::None},
-    {ТаранБезСигналаВыживание, "Taran Oncoming",  "ram_oncoming",      {0.42f, 0.96f}, 0.3f, 0.1f,    8,  1, Gear::None},
+    {ТаранКрасный,     "Taran Red",               "ram_red",           {0.5f,  1.02f}, 0.3f, 0.2f,    8,  3, Gear::Horn},
+    {ТаранПустынный,   "Taran Desert",            "ram_desert",        {0.5f,  1.02f}, 0.3f, 0.2f,    8,  3, Gear::Horn},
+    {ТаранСнежный,     "Taran Snow",              "ram_snow",          {0.54f, 1.02f}, 0.3f, 0.18f,   8,  3, Gear::Horn},
+    {ТаранПикап,       "Taran Pickup",            "ram_pickup",        {0.5f,  1.18f}, 0.4f, 0.4f,   14,  5, Gear::Horn},
+    {ТаранБезСигнала,  "Taran Silent",            "ram_silent",        {0.44f, 1},     0.3f, 0.12f,   8,  2, Gear::None},
+    {ТаранБезСигналаВыживание, "Taran Oncoming",  "ram_oncoming",      {0.42f, 0.96f}, 0.3f, 0.1f,    8,  2, Gear::None},
 
-    {Полиция,          "TrashCrazy Police",       "police",            {0.46f, 1},     0.3f, 0.76f,  15,  4, Gear::PoliceLights,  0, 1.2f},
-    {Безумный,         "TrashCrazy",              "crazy",             {0.56f, 0.85f}, 0.3f, 0.75f,  15,  3, Gear::None,          0, 1.8f},
-    {Преследователь,   "Down TrashCrazy Pursuer", "pursuer",           {0.52f, 0.98f}, 0.7f, 1.14f,  18,  4, Gear::None,          0, 1.3f},
-    {Гнида,            "Gnida",                   "louse",             {0.44f, 0.76f}, 0.3f, 0.88f,  22,  5, Gear::Rockets},
+    {Полиция,          "TrashCrazy Police",       "police",            {0.46f, 1},     0.3f, 0.76f,  15,  7, Gear::PoliceLights,  0, 1.2f},
+    {Безумный,         "TrashCrazy",              "crazy",             {0.56f, 0.85f}, 0.3f, 0.75f,  15,  5, Gear::None,          0, 1.8f},
+    {Преследователь,   "Down TrashCrazy Pursuer", "pursuer",           {0.52f, 0.98f}, 0.7f, 1.14f,  18,  7, Gear::None,          0, 1.3f},
+    {Гнида,            "Gnida",                   "louse",             {0.44f, 0.76f}, 0.3f, 0.88f,  22,  9, Gear::Rockets},
 
-    {Пулеметчик,       "Gunner",                  "gunner",            {0.46f, 1},     0.4f, 0.87f,  20,  4, Gear::RearGun},
-    {НижнийПулеметчик, "Down Gunner",             "low_gunner",        {0.5f,  0.92f}, 0.8f, 1.12f,  18,  4, Gear::FrontGuns},
-    {Огнеметчик,       "Flamer",                  "flamer",            {0.48f, 1.04f}, 0.4f, 0.82f,  22,  5, Gear::Flames},
-    {Броневик,         "Armoured",                "armoured",          {0.54f, 1},     0.6f, 0.87f,  30,  7, Gear::RearGun,      12},
+    {Пулеметчик,       "Gunner",                  "gunner",            {0.46f, 1},     0.4f, 0.87f,  20,  7, Gear::RearGun},
+    {НижнийПулеметчик, "Down Gunner",             "low_gunner",        {0.5f,  0.92f}, 0.8f, 1.12f,  18,  7, Gear::FrontGuns},
+    {Огнеметчик,       "Flamer",                  "flamer",            {0.48f, 1.04f}, 0.4f, 0.82f,  22,  9, Gear::Flames},
+    {Броневик,         "Armoured",                "armoured",          {0.54f, 1},     0.6f, 0.87f,  30, 11, Gear::RearGun,      12},
 
-    {Слон,             "Elephant",                "elephant",          {0.6f,  1.2f},  0.8f, 0.86f,  40,  8, Gear::DrumRacks},
-    {СлонПустынный,    "Elephant Desert",         "elephant_desert",   {0.62f, 1.2f},  0.8f, 0.86f,  45,  9, Gear::DrumRacks},
-    {СлонСнежный,      "Elephant Snow",           "elephant_snow",     {0.64f, 1.2f},  0.9f, 0.86f,  50, 10, Gear::DrumRacks},
-    {Бронеслон,        "Hard Elephant Armoured",  "elephant_armoured", {0.64f, 1.22f}, 1.1f, 0.9f,   60, 14, Gear::Rockets,      15},
+    {Слон,             "Elephant",                "elephant",          {0.6f,  1.2f},  0.8f, 0.86f,  40, 13, Gear::DrumRacks},
+    {СлонПустынный,    "Elephant Desert",         "elephant_desert",   {0.62f, 1.2f},  0.8f, 0.86f,  45, 16, Gear::DrumRacks},
+    {СлонСнежный,      "Elephant Snow",           "elephant_snow",     {0.64f, 1.2f},  0.9f, 0.86f,  50, 18, Gear::DrumRacks},
+    {Бронеслон,        "Hard Elephant Armoured",  "elephant_armoured", {0.64f, 1.22f}, 1.1f, 0.87f,  60, 26, Gear::Rockets,      15},
 
-    {Грузовик,         "Hard Lorry",              "truck",             {0.6f,  1.76f}, 1.6f, 0.91f, 100, 20, Gear::DrumTrail},
-    {ГрузовикСнежный,  "Hard Lorry Snow",         "truck_snow",        {0.6f,  1.76f}, 1.6f, 0.91f, 100, 20, Gear::DrumTrail},
-    {ГрузовикДикий,    "Hard Lorry Savage",       "truck_savage",      {0.64f, 1.76f}, 1.6f, 0.9f,   90, 18, Gear::DrumTrail},
-    {Контейнеровоз,    "Hard Container",          "container",         {0.6f,  1.98f}, 2,    0.92f, 120, 25, Gear::GasBottles},
+    {Грузовик,         "Hard Lorry",              "truck",             {0.6f,  1.76f}, 1.6f, 0.89f, 100, 40, Gear::DrumTrail},
+    {ГрузовикСнежный,  "Hard Lorry Snow",         "truck_snow",        {0.6f,  1.76f}, 1.6f, 0.89f, 100, 40, Gear::DrumTrail},
+    {ГрузовикДикий,    "Hard Lorry Savage",       "truck_savage",      {0.64f, 1.76f}, 1.6f, 0.88f,  90, 36, Gear::DrumTrail},
+    {Контейнеровоз,    "Hard Container",          "container",         {0.6f,  1.98f}, 2,    0.89f, 110, 50, Gear::GasBottles},
 });
 // clang-format on
 
@@ -109,9 +109,9 @@ void fit(Object& vehicle, const EnemyRow& row) {
     case Gear::Drum:
         return fittings::dropBarrels(vehicle, {0, dropLine}, 1.8f, 1.2f);
     case Gear::DrumRacks:
-        return fittings::drumRacks(vehicle, dropLine, 1.4f);
+        return fittings::drumRacks(vehicle, dropLine, 1.9f);
     case Gear::DrumTrail:
-        return fittings::drumRacks(vehicle, dropLine, 1.1f);
+        return fittings::drumRacks(vehicle, dropLine, 1.4f);
     case Gear::GasBottles:
         return fittings::dropGasBottles(vehicle, {0, dropLine - 0.1f});
     case Gear::RearGun:

@@ -174,8 +174,8 @@ void addOwnGear(Object& car, const CarGeometry& geometry, Object& sideGuns, Abil
         gear.ZizeBlade = addBlade(car, geometry.blade, car_gear::zizeBlade);
         break;
     case carNumber::Zuvudo:
-        gear.firespawnerHorn = addFlameThrower(car, geometry.flameNozzle, 1, {-3, 3});
-        gear.firespawnerHornVfast = addFlameThrower(car, geometry.flameNozzle, 1.6f, {-2, 2});
+        gear.firespawnerHorn = addFlameThrower(car, geometry.flameNozzle, 1.3f, {-3, 3});
+        gear.firespawnerHornVfast = addFlameThrower(car, geometry.flameNozzle, 1.8f, {-2, 2});
         gear.SawsHorn = addSaws(car, geometry);
         gear.Doorguns = sideGuns;
         break;
