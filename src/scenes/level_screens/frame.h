@@ -43,7 +43,7 @@ constexpr Places landscape{
     .startVeil = 0.56f,
     .banner = {0, 0.28f, 1, 0.14f},
     .endBanner = {0, 0.01f, 1, 0.13f},
-    .tip = {0.29f, 0.23f, 0.42f, 0.21f},
+    .tip = {0.29f, 0.2f, 0.42f, 0.24f},
     .keyHint = {0.29f, 0.66f, 0.42f, 0.11f},
     .results = {0.275f, 0.148f, 0.45f, 0.31f},
     .gains = {0.3f, 0.22f, 0.22f, 0.21f},

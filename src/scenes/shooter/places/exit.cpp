@@ -46,7 +46,9 @@ void buildExit(Object& exit) {
     addRing(exit);
     if (!ShooterFinish::freeRoam())
         addOpening(exit);
-    auto& marker = exit.addChild("Marker").setOrder(order::markers - order::pickUps).add<WorldText>("", 0.17f);
+    // "EXIT" fits inside the ring, but the count of enemies does not.
+    const Vec2 wordsAt{0, ShooterFinish::freeRoam() ? 0 : -0.56f};
+    auto& marker = exit.addChild("Marker", wordsAt).setOrder(order::markers - order::pickUps).add<WorldText>("", 0.17f);
     marker.color = palette::text;
     marker.shadow = true;
     exit.add<ShooterFinish>(marker, "race/finishsound");
