@@ -1,3 +1,4 @@
+#include "garage/cars/car_list.h"
 #include "garage/zones.h"
 #include "profile/main_menu.h"
 #include "support/journeys.h"
@@ -118,4 +119,23 @@ TEST(Navigation, TheFingerThatLeavesTheTasksMaySwipeAgainOnceTheLockHasRunOut) {
     game->wait(0.5);
     dragTo({0.4f, 0.7f});
     EXPECT_EQ(MainMenu::MenuScreen, menuScreen::Levels);
+}
+
+TEST(Navigation, OfTwoFingersLiftedTogetherOnlyOneCounts) {
+    Session game({{"Set1progress", 2}});
+    const auto tapBoth = [&](Rect first, Rect second) {
+        game->controls().fingerDown(1, first.centre());
+        game->controls().fingerDown(2, second.centre());
+        game->frames(2);
+        game->controls().fingerUp(1);
+        game->controls().fingerUp(2);
+        game->wait(0.5);
+    };
+    tapBoth(upRight, downLeft);
+    EXPECT_EQ(MainMenu::MenuScreen, menuScreen::About);
+
+    openScreen(game, menuScreen::Cars);
+    tapBoth(car_list::rowZone(5), downRight);
+    EXPECT_EQ(MainMenu::MenuScreen, menuScreen::LevelSets);
+    EXPECT_EQ(readInt("car"), 0) << "a locked car was taken past its lock";
 }

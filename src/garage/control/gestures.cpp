@@ -2,6 +2,8 @@
 
 #include "garage/control/controller.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace MainMenu {
@@ -11,6 +13,9 @@ namespace {
 constexpr float taplocktime = 0.4f;
 /// The screen's width over this is the swipe threshold.
 constexpr int swipesAcross = 60;
+
+/// A GUI pass answers one gesture. Two at once could choose a locked car and pass its lock, or lead off the grid.
+bool& answered = shared(false);
 
 bool movesEnough(Vec2 movement, Swipe direction) {
     switch (direction) {
@@ -37,7 +42,7 @@ void click() {
 }
 
 bool silentZone(Rect area, std::source_location where) {
-    return gui::button(area, MenuScreen, where);
+    return gui::button(area, MenuScreen, where) && !std::exchange(answered, true);
 }
 
 bool zone(Rect area, std::source_location where) {
@@ -48,12 +53,13 @@ bool zone(Rect area, std::source_location where) {
 }
 
 std::optional<Swipe> takeSwipe(std::span<const Swipe> directions, Finger finger) {
-    if (!tap || taplock > 0)
+    if (!tap || taplock > 0 || answered)
         return std::nullopt;
     for (const Touch& touch : input::touches())
         for (Swipe direction : directions)
             if (movesEnough(touch.movement, direction)) {
                 click();
+                answered = true;
                 tap = finger == Finger::Kept;
                 taplock = taplocktime;
                 return direction;
@@ -66,6 +72,7 @@ bool swiped(Swipe direction, Finger finger) {
 }
 
 void trackFingers() {
+    answered = false;
     movex = movey = static_cast<float>(screen::width() / swipesAcross);
     for (const Touch& touch : input::touches()) {
         if (touch.began())

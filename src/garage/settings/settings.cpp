@@ -36,7 +36,7 @@ void serveVolumeScales() {
 }
 
 void placeMarker(Object& marker, float volume) {
-    marker.setLocalPosition({marker.localPosition().x, Settings::markerPlace(volume)});
+    marker.setLocalPosition({marker.localPosition().x, Settings::markerPlace(clamp01(volume))});
 }
 
 } // namespace
