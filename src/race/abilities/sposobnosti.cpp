@@ -31,7 +31,8 @@ void Sposobnosti::Ability::prepare(char number, float cooldown, int duration) {
 
 void Sposobnosti::Ability::drawBars() const {
     // The heat accumulator runs a cooldown far below 0, and a turret may overdraw its last shot.
-    barotkat->setLocalScale(fullBar * Vec2{clamp01(timer / time), 1});
+    // A cooldown without end, which a saved stat can make, has no share to work out.
+    barotkat->setLocalScale(fullBar * Vec2{timer == time ? 1 : clamp01(timer / time), 1});
     const float left = clamp01(timeactive / static_cast<float>(active));
     baruse->setLocalScale(timeactive == 0 ? Vec2{0, 0.3f} : fullBar * Vec2{left, 1});
 }
