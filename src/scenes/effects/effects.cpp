@@ -169,6 +169,17 @@ Template bulletSparks(Place place) {
     return effect("Sparks", {sparks(place, 0.55f, 6), glow(place, 0.3f, 0.08f, Color::hex(0xfff0d0))});
 }
 
+Template armourHit() {
+    constexpr Place place = Place::Road;
+    ParticleStyle chips = debris(place, 0.6f, "effects/shard");
+    chips.burst = 2;
+    chips.life = {0.25f, 0.45f};
+    ParticleStyle flash = core(place, 0.42f);
+    flash.burst = 1;
+    flash.life = {0.14f};
+    return effect("Sparks", {chips, flash, sparks(place, 0.9f, 9), glow(place, 0.55f, 0.1f)});
+}
+
 Template goldSparks(Place place) {
     constexpr Color gold = Color::hex(0xffc814);
     return effect("Gold sparks", {sparks(place, 0.8f, 10, gold), glow(place, 0.45f, 0.11f, gold)});

@@ -21,6 +21,8 @@ engine::Template smallExplosion(Place place = Place::Road, float scale = 1);
 /// Metal on metal. Light enough to spawn in every physics step.
 engine::Template hitSpark(Place place = Place::Road);
 engine::Template bulletSparks(Place place = Place::Road);
+/// A round that bites into a vehicle: a flash, sparks and flying chips.
+engine::Template armourHit();
 engine::Template goldSparks(Place place = Place::Road);
 engine::Template dustPuff(Place place = Place::Ground);
 

@@ -176,8 +176,10 @@ void build(Object& vehicle, const BossRow& row, float pace) {
         addPlate(vehicle, chassis, row.plate);
     if (row.drums > 0)
         fittings::dropBarrels(vehicle, {0, tail - 0.36f}, row.drums, row.drums);
-    if (row.tailGun > 0)
+    if (row.tailGun > 0) {
+        vehicle.addChild("Tail gun", {0, tail}).setOrder(1).add<Sprite>("enemies/gear/tail_gun");
         fittings::machineGun(vehicle, {0, tail - 0.2f}, {.rounds = row.tailGun, .pause = 2.2f, .sweep = 12});
+    }
     // A nimble car can dodge for ever, so the last boss has to be outgunned in time.
     if (row.kind == БоссТанк4)
         fittings::barrage(vehicle, tail - 0.2f, 120);

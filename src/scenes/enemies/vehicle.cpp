@@ -6,6 +6,7 @@
 #include "race/enemies/straggler.h"
 #include "scenes/effects/effects.h"
 #include "scenes/kit/style.h"
+#include "scenes/kit/wash.h"
 #include "scenes/race/layers.h"
 
 using namespace engine;
@@ -25,15 +26,29 @@ float inertiaOf(const Chassis& chassis) {
 }
 
 /// The light stays on the left of the screen, so an oncoming vehicle is mirrored and its shadow turned round.
-void addPicture(Object& vehicle, const Chassis& chassis, Color tint) {
+Sprite& addPicture(Object& vehicle, const Chassis& chassis, Color tint) {
     const float facing = vehicle.up().x < 0 ? -1.f : 1.f;
-    const auto add = [&](const char* name, Vec2 offset, Color color) -> Object& {
+    const auto add = [&](const char* name, Vec2 offset, Color color) -> Sprite& {
         Object& holder = vehicle.addChild(name, chassis.centre + offset * facing).setLocalScale({facing, 1});
-        holder.add<Sprite>(chassis.picture, Vec2{}, color);
-        return holder;
+        return holder.add<Sprite>(chassis.picture, Vec2{}, color);
     };
-    add("Shadow", {0.045f, -0.05f}, colors::black.withAlpha(0.35f)).setOrder(-2);
-    add("Hull", {}, tint);
+    add("Shadow", {0.045f, -0.05f}, colors::black.withAlpha(0.35f)).object().setOrder(-2);
+    return add("Hull", {}, tint);
+}
+
+/// The hull lights up for a moment whenever the vehicle loses health.
+void flashWhenHurt(Sprite& hull, const EnemyDamage& enemy) {
+    Sprite& flash = hull.object().add<Sprite>(hull.picture, Vec2{}, Color::hex(0xffd9a8));
+    flash.blend = Blend::Additive;
+    flash.setEnabled(false);
+    hull.object().add<Animator>().addState("flash", [&flash, &enemy, health = 0.f, until = 0.f](float now) mutable {
+        constexpr float seconds = 0.1f;
+        if (enemy.HP < health)
+            until = now + seconds;
+        health = enemy.HP;
+        flash.color.a = 0.7f * clamp01((until - now) / seconds);
+        flash.setEnabled(now < until);
+    });
 }
 
 void addHealthBar(Object& vehicle, const Chassis& chassis, EnemyParts& parts) {
@@ -47,7 +62,7 @@ void addHealthBar(Object& vehicle, const Chassis& chassis, EnemyParts& parts) {
     sprite.pivot = {0, 0.5f};
     parts.BAR = holder;
     parts.HPbar = bar;
-    parts.sprite = sprite;
+    parts.sprite = washed(sprite);
 }
 
 /// The same vehicle, burnt out. It has no body, so it stays on its patch of road.
@@ -72,7 +87,7 @@ EnemyDamage& buildVehicle(Object& vehicle, const Chassis& chassis, EnemyStats st
     vehicle.setTag("Enemy").setLayer(raceLayer::traffic).setOrder(order::actors);
     Body& body = vehicle.add<Body>(Body::Settings{.mass = chassis.mass, .drag = chassis.drag, .spinDrag = spinDrag});
     vehicle.add<Collider>(Shape::bevelledBox(chassis.size, 0.22f * chassis.size.x, chassis.centre));
-    addPicture(vehicle, chassis, colors::white);
+    Sprite& hull = addPicture(vehicle, chassis, colors::white);
     vehicle.addChild("Dust", {0, tailOf(chassis)}).setOrder(-3).add<Particles>(effects::dust(0.5f * chassis.size.x));
 
     stats.speed = chassis.pace * Car::baseRoadSpeed * chassis.mass * chassis.drag;
@@ -84,13 +99,15 @@ EnemyDamage& buildVehicle(Object& vehicle, const Chassis& chassis, EnemyStats st
                      .exp = effects::largeExplosion(effects::Place::Road, 0.55f + 0.45f * chassis.size.y),
                      .explite = effects::smallExplosion(),
                      .trup = wreck(chassis),
-                     .sparks = effects::bulletSparks(),
+                     .sparks = effects::armourHit(),
                      .sparks_Gold = effects::goldSparks(),
                      .boom = "race/boom",
                      .dzink1 = "race/dzink1",
                      .dzink2 = "race/dzink2"};
     addHealthBar(vehicle, chassis, parts);
-    return vehicle.add<EnemyDamage>(stats, std::move(parts));
+    EnemyDamage& enemy = vehicle.add<EnemyDamage>(stats, std::move(parts));
+    flashWhenHurt(hull, enemy);
+    return enemy;
 }
 
 void addPlate(Object& vehicle, const Chassis& chassis, float hitPoints) {

@@ -4,7 +4,9 @@
 #include "garage/cars/car_shop.h"
 #include "garage/control/lock_alert.h"
 #include "garage/scenery/menu_shoot.h"
+#include "profile/cars/car_select.h"
 #include "race/level/fade.h"
+#include "scenes/cars/ability_looks.h"
 #include "scenes/cars/car_model.h"
 #include "scenes/effects/effects.h"
 #include "scenes/garage/garage_scene.h"
@@ -16,6 +18,7 @@ namespace scenes {
 namespace {
 
 constexpr Rect bay{0.425f, 0.204f, 0.56f, 0.5f};
+constexpr Rect note{0.015f, 0.775f, 0.97f, 0.118f};
 constexpr float carLength = 2.45f;
 /// In fade levels a second: the lamp is on after two thirds of a second.
 constexpr float lampSpeed = 450;
@@ -124,11 +127,38 @@ void addBay(const Layout& cell) {
     cell.object().add<lockAlert>(lock, padlock, true);
 }
 
+/// How far an open car has come, in the place of a locked one's price.
+void addProgress(const Layout& cell) {
+    constexpr Rect row{bay.x, 0.713f, bay.w, 0.05f};
+    constexpr Rect level = row.part({0, 0, 0.49f, 1});
+    constexpr Rect experience = row.part({0.51f, 0, 0.49f, 1});
+    const Layout progress = cell.groupShownWhile("progress", [] { return !car_list::locked(CarSelect::carnumber); });
+    progress.plate(level, Plate::Well);
+    progress.label({"Уровень", "Level"}, level.part({0.08f, 0, 0.54f, 1}), {.size = 19, .color = palette::dim});
+    progress.number(a1::curCarLvl, level.part({0.66f, 0.26f, 0.28f, 0.48f}), {.limit = a1::Limit_99});
+    progress.plate(experience, Plate::Well);
+    progress.icon("ui/icons/experience", experience.part({0.05f, 0.16f, 0.22f, 0.68f}));
+    progress.number(a1::exp, experience.part({0.31f, 0.26f, 0.62f, 0.48f}));
+}
+
+void addAbilities(const Layout& card) {
+    for (const int car : car_list::rows) {
+        const Layout pair = card.groupShownWhile("abilities", [car] { return CarSelect::carnumber == car; });
+        for (Rect half = note.part({0.04f, 0.17f, 0.45f, 0.66f}); const AbilityLook& ability : abilityLooks(car)) {
+            pair.plate(half, Plate::Well);
+            pair.icon(ability.icon, half.part({0.04f, 0.12f, 0.25f, 0.76f}));
+            pair.label({"Способность", "Ability"}, half.part({0.33f, 0.14f, 0.62f, 0.28f}),
+                       {.size = 15, .color = palette::dim, .align = Align::Left});
+            pair.label(ability.name, half.part({0.33f, 0.42f, 0.62f, 0.42f}), {.size = 20, .align = Align::Left});
+            half.x += 0.47f * note.w;
+        }
+    }
+}
+
 void addShop(const Layout& cell) {
     constexpr Rect buy = car_list::buyZone;
     constexpr Rect price{0.725f, buy.y + 0.003f, 0.26f, buy.h - 0.006f};
     constexpr Rect currency = price.part({0.05f, 0.14f, 0.28f, 0.72f});
-    constexpr Rect note{0.015f, 0.775f, 0.97f, 0.118f};
 
     CarShop::Panel shop;
     const Layout offer = cell.group("BuyPanel");
@@ -147,9 +177,9 @@ void addShop(const Layout& cell) {
     shop.IconBattery = offer.icon("ui/icons/battery", currency).object();
     shop.TextPrice = offer.text("", price.part({0.36f, 0.1f, 0.58f, 0.8f}), {.size = 26});
 
+    cell.plate(note);
     WorldText& line = cell.text("", cell.inset(note, 14), {.size = 22});
-    line.object().setOrder(1);
-    cell.groupShownWhile("note", [line = Ref(line)] { return !line->text.empty(); }).plate(note);
+    addAbilities(cell.groupShownWhile("nothing to note", [line = Ref(line)] { return line->text.empty(); }));
     shop.TextCar = line;
     cell.object().add<CarShop>(shop);
 }
@@ -162,6 +192,7 @@ void addCarListScreen(const Layout& cell) {
     car_list::view.page1 = page.object();
     addRows(page);
     addBay(cell);
+    addProgress(cell);
     addShop(cell);
 }
 

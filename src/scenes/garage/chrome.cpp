@@ -4,6 +4,7 @@
 #include "garage/control/corner_labels.h"
 #include "race/display/petrol.h"
 #include "scenes/garage/garage_scene.h"
+#include "scenes/kit/wash.h"
 
 using namespace engine;
 using MainMenu::view;
@@ -41,7 +42,7 @@ void addCurrencyBar(const Layout& chrome) {
     // The gauge's backing is what flashes red when a start is refused.
     chrome.plate(fuel, Plate::Well);
     view.PetrolAlert = chrome.plate(chrome.inset(fuel, 3), Plate::Flat, {0.2f, 0.2f, 0.2f, 1});
-    chrome.icon("ui/icons/fuel", fuel.part({0.04f, 0.14f, 0.22f, 0.72f})).object().add<petrol>();
+    washed(chrome.icon("ui/icons/fuel", fuel.part({0.04f, 0.14f, 0.22f, 0.72f}))).object().add<petrol>();
     chrome.number(a1::pet, fuel.part({0.28f, 0.22f, 0.36f, 0.56f}), {.alignRight = true, .limit = a1::Limit_999});
     chrome.text("/100", fuel.part({0.655f, 0.3f, 0.31f, 0.52f}),
                 {.size = 18, .color = palette::dim, .align = Align::Left});
@@ -49,7 +50,7 @@ void addCurrencyBar(const Layout& chrome) {
 
 /// A corner's plate shows while its label says something.
 OverlayText& addCornerButton(const Layout& chrome, Rect zone, Plate kind = Plate::Button) {
-    OverlayText& label = addOverlayText(chrome, "corner label", zone.inset(0.052f, 0.02f),
+    OverlayText& label = addOverlayText(chrome, "corner label", zone.inset(0.06f, 0.02f),
                                         kind == Plate::Primary ? palette::ink : palette::text);
     const bool narrows = zone == garage_zones::upRight;
     const auto offered = [label = Ref(label), narrows] {

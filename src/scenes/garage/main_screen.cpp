@@ -63,6 +63,7 @@ void addPoster(const Layout& poster) {
 
     constexpr Rect motto = posterArea(140, 664, 800, 50);
     constexpr TextStyle style{.size = 20, .shadow = true};
+    poster.plate(motto.part({0.11f, -0.1f, 0.78f, 1.2f}), Plate::Flat, palette::ink.withAlpha(0.7f));
     Object& english = poster.text("DRIVE. SHOOT. SURVIVE.", motto, style).object();
     Object& russian = poster.text("ГОНИ. СТРЕЛЯЙ. ВЫЖИВАЙ.", motto, style).object();
     poster.object().add<rusifikator>(english, russian);

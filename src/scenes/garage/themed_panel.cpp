@@ -14,9 +14,9 @@ void addThemedPanel(const Layout& cell, Rect area) {
 }
 
 void addScreenTitle(const Layout& cell, Words title, Rect area) {
-    cell.hazardStrip(area.part({0, 0.38f, 0.18f, 0.24f}));
-    cell.hazardStrip(area.part({0.82f, 0.38f, 0.18f, 0.24f}));
-    cell.label(title, area.part({0.21f, 0, 0.58f, 1}), {.size = 32, .color = palette::hazard, .shadow = true});
+    cell.hazardStrip(area.part({0, 0.38f, 0.16f, 0.24f}));
+    cell.hazardStrip(area.part({0.84f, 0.38f, 0.16f, 0.24f}));
+    cell.label(title, area.part({0.22f, 0, 0.56f, 1}), {.size = 32, .color = palette::hazard, .shadow = true});
 }
 
 } // namespace scenes

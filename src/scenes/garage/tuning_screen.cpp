@@ -144,7 +144,9 @@ void addHints(const Layout& cell) {
 void addTuningScreen(const Layout& cell) {
     cell.object().add<Tuning>();
     cell.plate(cell.inset(tuning::upgradeZone, 8), Plate::Button);
-    cell.label({"Прокачка", "Upgrade"}, cell.inset(tuning::upgradeZone, 17), {.size = 23, .shadow = true});
+    cell.icon("race/hud/rising", tuning::upgradeZone.part({0, 0.18f, 1, 0.32f}), palette::hazard);
+    cell.label({"Прокачка", "Upgrade"}, tuning::upgradeZone.part({0.15f, 0.5f, 0.7f, 0.28f}),
+               {.size = 19, .shadow = true});
 
     addBay(cell);
     workshop::addSelectionPanel(cell);

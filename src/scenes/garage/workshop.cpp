@@ -3,6 +3,7 @@
 #include "garage/zones.h"
 #include "profile/cars/car_table.h"
 #include "scenes/cars/car_model.h"
+#include "scenes/kit/keeps_shape.h"
 
 #include <algorithm>
 
@@ -13,14 +14,6 @@ namespace {
 
 /// Any larger, and the small cars' pictures would blur.
 constexpr float largestScale = 2.15f;
-
-/// Undoes the room's stretch for its object, by shrinking the longer side.
-class KeepsShape : public Behaviour {
-    void onGui() override {
-        const float stretch = object().parent()->transform().xAxis.length();
-        object().setLocalScale(Vec2{1 / stretch, 1} * std::min(stretch, 1.f));
-    }
-};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "race/helpers/rusifikator_mini.h"
 #include "race/helpers/shown_while.h"
+#include "scenes/kit/keeps_shape.h"
 
 #include <algorithm>
 
@@ -104,6 +105,9 @@ Sprite& Layout::plate(Rect area, Plate kind, Color tint) const {
     sprite.corner = std::min({points(look.corner), sprite.size.x / 2, sprite.size.y / 2});
     if (look.worn) {
         Sprite& wear = sprite.object().add<Sprite>("ui/plates/wear", size(inset(area, 6)), tint);
+        // What weathers steel would make yellow enamel look mouldy.
+        if (kind == Plate::Primary)
+            wear.color.a *= 0.4f;
         wear.textureScale = wear.size / points(wearTile);
         // No two plates have the same scratches.
         wear.textureOffset = {area.x * 3.7f + area.y * 5.3f, area.y * 7.1f};
@@ -172,13 +176,14 @@ DigitRow Layout::digits(Rect area, NumberStyle style) const {
     const float used = static_cast<float>(std::to_string(style.limit).size());
     const float height = std::min(room.y, room.x / (used * digitPitch));
     const float pitch = height * digitPitch;
-    const float left = style.alignRight ? room.x / 2 - DigitRow::slots * pitch : -room.x / 2;
+    const float left = style.alignRight ? -DigitRow::slots * pitch : 0;
 
-    Object& holder = place("number", area);
+    // The row hangs from the edge that it is aligned to, so that a wide screen cannot pull its digits apart.
+    Object& holder = place("number", area.part({style.alignRight ? 1.f : 0.f, 0, 0, 1}));
+    holder.add<KeepsShape>();
     for (int slot = 0; slot < DigitRow::slots; ++slot) {
         Object& digit = holder.addChild("digit", {left + (static_cast<float>(slot) + 0.5f) * pitch, 0});
         row.nom[slot] = digit.add<Sprite>(Picture{}, Vec2{0, height}, style.color);
-        row.nom[slot]->keepShape = true;
     }
     return row;
 }

@@ -3,7 +3,9 @@
 #include "profile/fuel.h"
 #include "profile/levels/level_info.h"
 #include "race/display/petrol.h"
+#include "race/helpers/pulsing.h"
 #include "race/level/results_panel.h"
+#include "scenes/kit/keeps_shape.h"
 #include "scenes/kit/sound_cue.h"
 
 using namespace engine;
@@ -39,9 +41,35 @@ void addFuelIcon(const Layout& group, Rect area) {
     group.icon("ui/icons/fuel", area).object().add<petrol>().OnLevel = true;
 }
 
+void addCrest(const Layout& screen, Rect area, Picture crest, Picture emblem, Color light) {
+    if (area.w == 0)
+        return;
+    // The road fades out towards the foot of the screen.
+    for (int coat = 0; coat < 2; ++coat)
+        screen.picture("ui/shade", {0, 0.3f, 1, 0.7f}).object().setLocalAngle(180);
+    screen.picture("ui/glow", area.part({-0.15f, -0.15f, 1.3f, 1.45f}), light).object().add<Pulsing>(0.25f, 0.3f, 0.6f);
+
+    Object& badge = screen.place("crest", area);
+    badge.add<KeepsShape>();
+    const float width = screen.size(area).x;
+    badge.add<Sprite>(crest, Vec2{width, 0});
+    badge.addChild("emblem", {0, -width / 12}).add<Sprite>(emblem, Vec2{0.21f * width, 0});
+}
+
+/// It holds the place of the reward, which covers it on the levels that give one.
+void addClearedPlate(const Layout& win, const Places& places) {
+    win.plate(places.reward);
+    for (const float x : {0.08f, 0.8f})
+        win.icon("ui/icons/flag", places.reward.part({x, 0.24f, 0.12f, 0.52f}));
+    win.label({"Уровень пройден", "Level complete"}, places.reward.part({0.22f, 0.14f, 0.56f, 0.72f}),
+              {.size = 28 * places.textScale, .color = palette::good, .shadow = true});
+}
+
 void addWinScreen(const Layout& screen, const Places& places, UI::Screens& art) {
     const Layout win = addHidden(screen, "winscreen");
     win.fill(wholeScreen, palette::veil);
+    addCrest(win, places.crest, "race/crests/victory", "ui/icons/trophy", palette::hazard);
+    addClearedPlate(win, places);
     addBanner(win, places.endBanner, {"ПОБЕДА!", "VICTORY!"}, palette::hazard);
     playWhenShown(win.object(), "win");
 
@@ -80,6 +108,7 @@ void addFuelPlate(const Layout& defeat, const Places& places) {
 void addDefeatScreen(const Layout& screen, const Places& places, UI::Screens& art) {
     const Layout defeat = addHidden(screen, "deadscreen");
     defeat.fill(wholeScreen, Color::hex(0x1c0605, 0.62f));
+    addCrest(defeat, places.crest, "race/crests/defeat", "ui/icons/skull", palette::bad);
     playWhenShown(defeat.object(), "lose");
 
     const Layout died = defeat.group("stringYouDied");

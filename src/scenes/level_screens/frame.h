@@ -18,6 +18,8 @@ struct Places {
     /// The offer's icon and title are on its button. What it pays is listed under them, or under the button.
     engine::Rect offerIcon, offerTitle, offerPrizes;
     engine::Rect prizes;
+    /// Under the buttons of the end screens, where there is room for one.
+    engine::Rect crest{};
 };
 
 constexpr Places portrait{
@@ -35,6 +37,7 @@ constexpr Places portrait{
     .offerTitle = {0.564f, 0.23f, 0.352f, 0.034f},
     .offerPrizes = {0.652f, 0.264f, 0.276f, 0.045f},
     .prizes = {0.12f, 0.64f, 0.76f, 0.1f},
+    .crest = {0.05f, 0.645f, 0.9f, 0.32f},
 };
 
 constexpr Places landscape{

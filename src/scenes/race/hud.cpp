@@ -7,6 +7,7 @@
 #include "race/hud/buttons.h"
 #include "race/hud/hp_bar.h"
 #include "race/hud/score_bar.h"
+#include "scenes/kit/wash.h"
 #include "scenes/race/touch_pads.h"
 
 using namespace engine;
@@ -69,7 +70,7 @@ void addHealth(const Layout& hud) {
     hud.icon("race/hud/health", healthRow.icon());
     Object& strip = addStrip(hud, healthRow.bar(), fullHealth);
     Object& owed = hud.bar("melee", healthRow.bar(), palette::battery, fullHealth).object();
-    Sprite& bar = hud.bar("health", healthRow.bar(), palette::good, fullHealth);
+    Sprite& bar = washed(hud.bar("health", healthRow.bar(), palette::good, fullHealth));
     hud.number(a1::HP, healthRow.number(), {.limit = a1::Limit_999});
 
     // The healing arrow takes the bar's colour too.

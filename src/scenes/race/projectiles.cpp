@@ -97,31 +97,31 @@ Template burning(std::string name, float range) {
 } // namespace
 
 Template bullet() {
-    return straight("Bullet", {"race/shots/tracer", {0.46f, 0.115f}, 0.035f}, 7);
+    return straight("Bullet", {"race/shots/tracer", {0.58f, 0.16f}, 0.035f}, 7);
 }
 
 Template pellet() {
-    return straight("Bullet pellet", {"race/shots/tracer", {0.28f, 0.11f}, 0.035f}, 7.5f);
+    return straight("Bullet pellet", {"race/shots/tracer", {0.35f, 0.15f}, 0.035f}, 7.5f);
 }
 
 Template fastBullet() {
-    return straight("Bullet fast", {"race/shots/tracer_blue", {0.54f, 0.11f}, 0.035f}, 9.5f);
+    return straight("Bullet fast", {"race/shots/tracer_blue", {0.68f, 0.15f}, 0.035f}, 9.5f);
 }
 
 Template slug() {
-    return straight("Bullet slug", {"race/shots/tracer", {0.38f, 0.16f}, 0.045f}, 9);
+    return straight("Bullet slug", {"race/shots/tracer", {0.47f, 0.22f}, 0.045f}, 9);
 }
 
 Template goldBullet() {
-    return straight("Bullet Gold", {"race/shots/tracer_gold", {0.6f, 0.16f}, 0.06f}, 12);
+    return straight("Bullet Gold", {"race/shots/tracer_gold", {0.75f, 0.22f}, 0.06f}, 12);
 }
 
 Template heavyBullet() {
-    return straight("Bullet Heavy", {"race/shots/tracer_heavy", {0.75f, 0.2f}, 0.06f}, 9);
+    return straight("Bullet Heavy", {"race/shots/tracer_heavy", {0.94f, 0.28f}, 0.06f}, 9);
 }
 
 Template turretBullet() {
-    return straight("Bullet Turrel", {"race/shots/tracer", {0.34f, 0.085f}, 0.035f}, 9);
+    return straight("Bullet Turrel", {"race/shots/tracer", {0.43f, 0.12f}, 0.035f}, 9);
 }
 
 Template rocket() {

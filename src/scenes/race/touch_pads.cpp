@@ -1,11 +1,11 @@
 #include "scenes/race/touch_pads.h"
 
 #include "engine/engine.h"
-#include "profile/cars/car_table.h"
 #include "profile/main_menu.h"
 #include "race/abilities/sposobnosti.h"
 #include "race/car/car_controls.h"
 #include "race/helpers/pulsing.h"
+#include "scenes/cars/ability_looks.h"
 
 #include <algorithm>
 
@@ -14,23 +14,8 @@ using namespace engine;
 namespace scenes {
 namespace {
 
-struct AbilityIcons {
-    int car;
-    const char* first;
-    const char* second;
-};
-
-constexpr auto abilityIcons = std::to_array<AbilityIcons>({
-    {carNumber::Razudu, "rapid_fire", "caltrops"},
-    {carNumber::Rozedor, "flame", "gas_bomb"},
-    {carNumber::Zeziz, "rockets", "mines"},
-    {carNumber::Vrell, "turret", "extra_guns"},
-    {carNumber::Zize, "cannon", "rockets"},
-    {carNumber::Zuvudo, "rockets", "flame"},
-    {carNumber::HotRod, "nitro", "inferno"},
-    {carNumber::Collector, "turret", "buckshot"},
-    {carNumber::Tanker, "turret", "rear_flame"},
-});
+/// A draw order, counted from the HUD's.
+constexpr int underTraffic = order::actors - 20 - order::hud;
 
 /// Between a zone's fractions, with y from the top, and a touch's.
 constexpr Vec2 flipped(Vec2 point) {
@@ -48,7 +33,7 @@ bool touched(Rect zone) {
                                [zone](const Touch& touch) { return zone.contains(flipped(touch.position)); });
 }
 
-/// Faint, so that the road shows through, until a finger lights it up. Gives the glyph's object.
+/// The road shows through it, and a finger lights it up. Gives the glyph's object.
 Object& addPad(const Layout& pads, Rect zone, Picture picture, float glyphPoints, float strength) {
     Sprite& frame = pads.picture("race/hud/pad", pads.inset(zone, 4));
     frame.corner = pads.points(24);
@@ -59,7 +44,19 @@ Object& addPad(const Layout& pads, Rect zone, Picture picture, float glyphPoints
     return glyph.object();
 }
 
-void addAbility(const Layout& hud, const std::string& number, Rect zone, const std::string& icon) {
+/// A button stays above the trees that pass it, but sinks under the car rather than hide it.
+void yieldToCar(Object& button, const Object& centre) {
+    button.add<Animator>().addState("yield", [&button, &centre, car = Ref<Object>()](float) mutable {
+        constexpr Vec2 reach{1.3f, 0.75f};
+        if (!car)
+            car = requireNamed("Car");
+        const bool near = std::abs(car->x() - centre.x()) < reach.x && std::abs(car->y() - centre.y()) < reach.y;
+        button.setOrder(near ? underTraffic : 0);
+    });
+}
+
+void addAbility(const Layout& screen, const std::string& number, Rect zone, Picture icon) {
+    const Layout hud = screen.group("ability");
     constexpr Vec2 full = Sposobnosti::fullBar;
     const Rect face = centredIn(zone, {76, 72});
     const auto shutter = [&](const std::string& name, Color color) {
@@ -71,11 +68,12 @@ void addAbility(const Layout& hud, const std::string& number, Rect zone, const s
     // A barrel must still show through it.
     hud.picture("race/hud/ability_plate", centredIn(zone, {88, 84}), colors::white.withAlpha(0.55f));
     shutter("Sposobnost_" + number, palette::hazard.withAlpha(0.6f));
-    hud.icon("race/abilities/" + icon, centredIn(zone, {62, 62}));
+    hud.icon(icon, centredIn(zone, {62, 62}));
     shutter("otkat" + number, Color::hex(0x08090a, 0.6f));
     Object& ready = hud.place("ready" + number, zone);
     ready.add<Sprite>("race/hud/ready", hud.size(centredIn(zone, {104, 100})));
     ready.add<Pulsing>(0.9f, 0.55f, 1.f);
+    yieldToCar(hud.object(), ready);
 }
 
 } // namespace
@@ -84,20 +82,19 @@ Object& addTouchPads(const Layout& hud, int layout) {
     const CarControls zones(layout);
     const Layout pads = hud.group("buttons" + std::to_string(layout));
     // They lie under the traffic, so they never hide the car or what is about to hit it.
-    pads.object().setOrder(order::actors - 20 - order::hud);
-    addPad(pads, zones.left(), "race/hud/steer", 76, 0.75f);
-    addPad(pads, zones.right(), "race/hud/steer", 76, 0.75f).setLocalAngle(180);
-    addPad(pads, zones.brake(), "race/hud/brake", 56, 0.5f);
-    addPad(pads, zones.throttle(), "race/hud/throttle", 52, 0.4f);
+    pads.object().setOrder(underTraffic);
+    addPad(pads, zones.left(), "race/hud/steer", 76, 0.95f);
+    addPad(pads, zones.right(), "race/hud/steer", 76, 0.95f).setLocalAngle(180);
+    addPad(pads, zones.brake(), "race/hud/brake", 56, 0.7f);
+    addPad(pads, zones.throttle(), "race/hud/throttle", 52, 0.5f);
     return pads.object();
 }
 
 void addAbilityButtons(const Layout& hud, int car) {
     // The narrow layout's zones lie inside the wide one's, and out there the buttons cover the least road.
     constexpr CarControls zones(2);
-    const AbilityIcons& icons = *std::ranges::find(abilityIcons, car, &AbilityIcons::car);
-    addAbility(hud, "1", zones.ability1(), icons.first);
-    addAbility(hud, "2", zones.ability2(), icons.second);
+    addAbility(hud, "1", zones.ability1(), abilityLooks(car)[0].icon);
+    addAbility(hud, "2", zones.ability2(), abilityLooks(car)[1].icon);
 }
 
 void bindRaceKeys() {

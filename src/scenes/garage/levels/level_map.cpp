@@ -2,9 +2,11 @@
 
 #include "garage/zones.h"
 #include "profile/levels/catalogue.h"
+#include "profile/levels/level_info.h"
 #include "scenes/garage/levels/diorama.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace engine;
 using namespace LevelInfo;
@@ -55,6 +57,15 @@ constexpr auto traffic = std::to_array<Traffic>({
     {roadName::Snow, "enemies/cars/snow", "enemies/cars/ram_snow"},
     {roadName::Salt, "enemies/cars/gunner", "enemies/cars/desert"},
     {roadName::RedRock, "enemies/cars/desert", "enemies/cars/savage"},
+});
+
+constexpr auto horde = std::to_array<Figure>({
+    {"props/wreck2", {0.8f, 0.2f}, 0.24f, 14},
+    {"foes/zombie1", {0.12f, 0.4f}, 0.3f, -8},
+    {"foes/zombie2", {0.2f, 0.72f}, 0.3f, 12},
+    {"foes/zombie3", {0.33f, 0.27f}, 0.3f, -20},
+    {"foes/runner", {0.48f, 0.55f}, 0.3f, 4},
+    {"foes/zombie4_dead", {0.74f, 0.6f}, 0.3f, 150},
 });
 
 /// A little below the middle of a tile, clear of its number.
@@ -108,7 +119,9 @@ Object& addLevelMap(const Layout& cell, const LevelSet& set) {
 Object& addRoadScene(const Layout& cell, std::string_view road, Rect area) {
     const Traffic& cars = *std::ranges::find(traffic, road, &Traffic::road);
     const Layout scene = cell.group("BgLev");
-    addDiorama(scene, area, smallRoad(road),
+    const auto onFoot = [] { return Stage1 != stageKind::Race; };
+    addDiorama(scene.groupShownWhile("on foot", onFoot), area, smallRoad(road), horde);
+    addDiorama(scene.groupShownWhile("racing", std::not_fn(onFoot)), area, smallRoad(road),
                std::to_array<Figure>({{cars.first, {0.16f, 0.62f}, 0.36f},
                                       {cars.second, {0.44f, 0.36f}, 0.36f},
                                       {cars.first, {0.8f, 0.55f}, 0.36f}}));
