@@ -19,7 +19,7 @@ constexpr AbilityLook cannon{"race/abilities/cannon", {"Пушка", "Cannon"}};
 constexpr AbilityLook nitro{"race/abilities/nitro", {"Нитро", "Nitro"}};
 constexpr AbilityLook inferno{"race/abilities/inferno", {"Стена огня", "Inferno"}};
 constexpr AbilityLook buckshot{"race/abilities/buckshot", {"Картечь", "Buckshot"}};
-constexpr AbilityLook rearFlame{"race/abilities/rear_flame", {"Огненный след", "Trail of fire"}};
+constexpr AbilityLook rearFlame{"race/abilities/rear_flame", {"Кольцо огня", "Ring of fire"}};
 
 struct Row {
     int car;

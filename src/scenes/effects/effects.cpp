@@ -40,7 +40,7 @@ ParticleStyle shockWave(Place place, float scale) {
             .life = {0.3f},
             .size = {0.6f * scale},
             .growth = 4.5f,
-            .startColor = Color::hex(0xffe2b8, 0.7f),
+            .startColor = Color::hex(0xffc888, 0.45f),
             .wind = carried(place, 0.75f)};
 }
 

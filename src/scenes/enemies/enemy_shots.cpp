@@ -46,7 +46,7 @@ ParticleStyle mountFlash() {
 Template bullet(FiredFrom gun) {
     return {gun == FiredFrom::Turret ? "EnemyBull dontdestroy" : "EnemyBull", [gun](Object& shot) {
                 Object& look = launch(shot, gun, {.speed = 3.4f, .radius = 0.035f});
-                look.add<Sprite>("enemies/gear/bullet").pivot = {0.5f, 0.25f};
+                look.add<Sprite>("enemies/gear/bullet", Vec2{0.2f, 0}).pivot = {0.5f, 0.25f};
                 if (gun == FiredFrom::Mount)
                     look.add<Particles>(mountFlash());
             }};

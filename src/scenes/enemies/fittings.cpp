@@ -8,7 +8,6 @@
 #include "race/helpers/switcher.h"
 #include "race/road/movers.h"
 #include "race/ticks.h"
-#include "scenes/effects/effects.h"
 #include "scenes/enemies/enemy_shots.h"
 #include "scenes/kit/sound_cue.h"
 #include "scenes/kit/style.h"
@@ -76,10 +75,6 @@ void machineGun(Object& vehicle, Vec2 muzzle, const Bursts& bursts) {
     if (bursts.angle != 0)
         drop.barrel.name += " dontdestroy";
     Object& gun = mount(vehicle, muzzle, drop, bursts.angle);
-    ParticleStyle flash = effects::muzzleFlash(0.3f, -90);
-    flash.rate = 1 / betweenRounds;
-    flash.autoPlay = true;
-    gun.addChild("Flash", {0, 0.06f}).setOrder(3).add<Particles>(flash);
     if (bursts.sweep > 0)
         gun.add<shaking>(bursts.sweep, 40, 400, bursts.angle);
     fireInBursts(vehicle, gun, betweenRounds * static_cast<float>(bursts.rounds), bursts.pause, bursts.patience);

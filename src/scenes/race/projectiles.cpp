@@ -84,11 +84,15 @@ Template burning(std::string name, float range) {
                 throwAt<Thrower>(puff, {0.85f * range / seconds, 1.1f * range / seconds}, seconds);
 
                 Sprite& sprite = puff.addChild("Picture").add<Sprite>("race/shots/flame");
+                Sprite& heat = sprite.object().add<Sprite>("effects/glow", Vec2{0.24f, 0.24f}, Color::hex(0xffd060));
+                heat.blend = Blend::Additive;
                 const float turn = random::real(0, 360);
-                puff.add<Animator>().addState("burn", [&sprite, turn](float age) {
+                puff.add<Animator>().addState("burn", [&sprite, &heat, turn](float age) {
                     const float spent = age / seconds;
                     sprite.size = Vec2{1, 1} * blend(0.24f, 0.9f, std::sqrt(spent));
                     sprite.color = {1, 1 - 0.25f * spent, 1 - 0.6f * spent, clamp01(3 * (1 - spent))};
+                    heat.size = sprite.size;
+                    heat.color.a = 0.7f * clamp01(1 - 1.3f * spent);
                     sprite.object().setLocalAngle(turn + 300 * age);
                 });
             }};
