@@ -62,7 +62,7 @@ void addClearedPlate(const Layout& win, const Places& places) {
     for (const float x : {0.08f, 0.8f})
         win.icon("ui/icons/flag", places.reward.part({x, 0.24f, 0.12f, 0.52f}));
     win.label({"Уровень пройден", "Level complete"}, places.reward.part({0.22f, 0.14f, 0.56f, 0.72f}),
-              {.size = 28 * places.textScale, .color = palette::good, .shadow = true});
+              {.size = 28, .color = palette::good, .shadow = true});
 }
 
 void addWinScreen(const Layout& screen, const Places& places, UI::Screens& art) {
