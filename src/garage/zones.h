@@ -16,13 +16,21 @@ constexpr engine::Rect actionStrip{0, 0.81f, 1, 0.073f};
 
 // Tiles count from 0, row by row.
 
+constexpr engine::Rect gridTile(engine::Rect first, int columns, int place) {
+    const int column = place % columns;
+    const int row = place / columns;
+    return {first.x + first.w * static_cast<float>(column), first.y + first.h * static_cast<float>(row), first.w,
+            first.h};
+}
+
 constexpr engine::Rect setTile(int place) {
-    return {0.02f + 0.32f * static_cast<float>(place % 3), 0.3f + 0.11f * static_cast<float>(place / 3), 0.32f, 0.11f};
+    return gridTile({0.02f, 0.3f, 0.32f, 0.11f}, 3, place);
 }
 
 constexpr engine::Rect levelTile(int place) {
+    // The last column stands a little apart.
     constexpr float columns[] = {0.05f, 0.275f, 0.5f, 0.73f};
-    return {columns[place % 4], 0.3f + 0.1f * static_cast<float>(place / 4), 0.225f, 0.1f};
+    return gridTile({columns[place % 4], 0.3f, 0.225f, 0.1f}, 1, place / 4);
 }
 
 } // namespace garage_zones

@@ -22,7 +22,7 @@ private:
 ///
 /// It is a plain variable that starts afresh with every `Runtime`, so a test can launch the game many times.
 template <class T>
-T& shared(T initial = {}) {
+T& shared(const T& initial = {}) {
     struct Cell : detail::SharedCell {
         explicit Cell(const T& start) : first(start), value(start) {}
         void reset() override { value = first; }

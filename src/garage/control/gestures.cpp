@@ -73,7 +73,8 @@ bool swiped(Swipe direction, Finger finger) {
 
 void trackFingers() {
     answered = false;
-    movex = movey = static_cast<float>(screen::width() / swipesAcross);
+    const int wholePixels = screen::width() / swipesAcross;
+    movex = movey = static_cast<float>(wholePixels);
     for (const Touch& touch : input::touches()) {
         if (touch.began())
             tap = true;

@@ -24,8 +24,7 @@ bool pay(const Offer& offer) {
     return offer.payment == Payment::Money ? profile::spendMoney(offer.price) : profile::spendBatteries(offer.price);
 }
 
-void exchange(const Item& item) {
-    const Offer& offer = *item.offer;
+void exchange(const Item& item, const Offer& offer) {
     SlotOld = -1;
     if (offer.payment == Payment::Advert) {
         adbattery = offer.gain;
@@ -55,7 +54,7 @@ void Zones::onScreenGui() {
         if (zone(slotZone(item.slot)))
             Slot = item.slot;
     if (const Item* item = itemIn(Slot); item && item->offer && !advertMissing() && zone(exchangeZone))
-        exchange(*item);
+        exchange(*item, *item->offer);
     if (swiped(Swipe::Up))
         closeStorage();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/shared.h"
 #include "garage/control/garage_screen.h"
+#include "garage/zones.h"
 #include "profile/cars/car_table.h"
 
 namespace tuning {
@@ -10,8 +11,7 @@ namespace tuning {
 constexpr int columns = 4;
 
 constexpr engine::Rect cellZone(int slot) {
-    return {0.05f + 0.225f * static_cast<float>(slot % columns), 0.47f + 0.1f * static_cast<float>(slot / columns),
-            0.225f, 0.1f};
+    return garage_zones::gridTile({0.05f, 0.47f, 0.225f, 0.1f}, columns, slot);
 }
 
 /// Leads on to the stat points.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/geometry.h"
+#include "garage/zones.h"
 
 namespace weapon_zones {
 
@@ -11,7 +11,7 @@ constexpr engine::Rect tab(int place) {
 }
 
 constexpr engine::Rect slot(int place) {
-    return {0.2f * static_cast<float>(place % 5), 0.3f + 0.082f * static_cast<float>(place / 5), 0.2f, 0.082f};
+    return garage_zones::gridTile({0, 0.3f, 0.2f, 0.082f}, 5, place);
 }
 
 constexpr engine::Rect buy{0.35f, 0.78f, 0.3f, 0.06f};

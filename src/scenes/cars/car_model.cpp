@@ -79,9 +79,10 @@ void addPaints(Object& root, const CarGeometry& car) {
 void addFittings(FittedParts& parts, const CarGeometry& car) {
     for (int slot = firstPartSlot; slot < catalogueSlots; ++slot) {
         const std::optional<Part> part = profile::partInSlot(car.number, slot);
-        if (part && lookOf(*part).place)
-            mount(parts.lookFor(*part), fmt::format("cars/fittings/{}", lookOf(*part).name), *lookOf(*part).place,
-                  depth::fittings);
+        if (!part)
+            continue;
+        if (const auto& look = lookOf(*part); look.place)
+            mount(parts.lookFor(*part), fmt::format("cars/fittings/{}", look.name), *look.place, depth::fittings);
     }
 }
 

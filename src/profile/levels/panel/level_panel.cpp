@@ -25,7 +25,7 @@ void handOffBossReward() {
 void Panel::onStart() {
     loadProgress();
     profile::loadLanguage();
-    catalogue_.emplace();
+    catalogue_ = std::make_unique<Catalogue>();
 
     levelSet = profile::load("levelSet", 1);
     level = profile::load("level", 1);

@@ -4,13 +4,15 @@
 #include "profile/levels/panel/set_view.h"
 #include "profile/levels/panel/task_view.h"
 
+#include <memory>
+
 namespace LevelInfo {
 
 /// Watches the chosen set and level. On a change it hands the level off to the play scenes and redraws the screens.
 class Panel : public engine::Behaviour {
 public:
-    Panel(SetView sets, LevelView levels, TaskView tasks)
-        : sets_(std::move(sets)), levels_(std::move(levels)), tasks_(std::move(tasks)) {}
+    Panel(const SetView& sets, LevelView levels, TaskView tasks)
+        : sets_(sets), levels_(std::move(levels)), tasks_(std::move(tasks)) {}
 
 private:
     void onStart() override;
@@ -22,7 +24,7 @@ private:
     LevelView levels_;
     TaskView tasks_;
     /// Built at the start, once the language is known.
-    std::optional<Catalogue> catalogue_;
+    std::unique_ptr<Catalogue> catalogue_;
     /// The level that was handed off last.
     int LastLev = 0;
 };
