@@ -123,8 +123,8 @@ void Runtime::frame(double realSeconds, const std::function<void()>& draw) {
     if (draw)
         draw();
     s.save.commit();
-    if (s.scenes.requested)
-        s.loadScene(*std::exchange(s.scenes.requested, std::nullopt));
+    if (const auto next = std::exchange(s.scenes.requested, std::nullopt))
+        s.loadScene(*next);
     midFrame_ = false;
 }
 

@@ -16,7 +16,8 @@ constexpr Rect band{0, 0.2f, 1, 0.12f};
 /// Counts real time, as the game may be paused.
 class Expiry : public Behaviour {
     void onFrame() override {
-        if ((secondsLeft_ -= time::unscaledFrame()) <= 0)
+        secondsLeft_ -= time::unscaledFrame();
+        if (secondsLeft_ <= 0)
             object().destroy();
     }
 

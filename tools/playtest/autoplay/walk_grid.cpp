@@ -22,7 +22,7 @@ WalkGrid::WalkGrid() {
     origin_ = ground.min;
     columns_ = roundToInt(ground.size().x / cellSize);
     rows_ = roundToInt(ground.size().y / cellSize);
-    free_.resize(columns_ * rows_);
+    free_.resize(static_cast<std::size_t>(columns_) * rows_);
     // The outermost cells stay blocked, so every free one has all its neighbours.
     for (int row = 1; row < rows_ - 1; ++row)
         for (int cell = row * columns_ + 1; cell < (row + 1) * columns_ - 1; ++cell)
@@ -36,8 +36,9 @@ int WalkGrid::cellAt(Vec2 point) const {
 }
 
 Vec2 WalkGrid::centreOf(int cell) const {
-    return origin_ +
-           Vec2{static_cast<float>(cell % columns_) + 0.5f, static_cast<float>(cell / columns_) + 0.5f} * cellSize;
+    const int column = cell % columns_;
+    const int row = cell / columns_;
+    return origin_ + Vec2{static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f} * cellSize;
 }
 
 bool WalkGrid::free(Vec2 point) const {

@@ -76,7 +76,7 @@ Template largeBloodStain() {
 }
 
 Template remains(std::string corpsePicture) {
-    return {"Remains", [corpsePicture](Object& remains) {
+    return {"Remains", [corpsePicture = std::move(corpsePicture)](Object& remains) {
                 constexpr float seconds = 3;
                 remains.setOrder(order::decals + 20);
                 addFading(remains, "foes/pool", random::real(0.45f, 0.62f), seconds).color = dull;

@@ -11,8 +11,9 @@ namespace {
 
 /// An item that is listed twice is twice as likely.
 Template oneOf(std::vector<Item> kinds) {
-    return {"LootSwitch", [kinds](Object& cache) {
+    return {"LootSwitch", [kinds = std::move(kinds)](Object& cache) {
                 std::vector<Ref<Object>> choices;
+                choices.reserve(kinds.size());
                 for (Item kind : kinds)
                     choices.emplace_back(cache.addChild(item(kind)).hide());
                 cache.add<LootSwitch>(std::move(choices));
