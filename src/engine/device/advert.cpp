@@ -74,9 +74,12 @@ void AdvertService::load(const std::shared_ptr<AdvertState>& advert) {
 void AdvertService::advanceLoads(double realSeconds) {
     std::erase_if(loading_, [&](const std::weak_ptr<AdvertState>& waiting) {
         const std::shared_ptr<AdvertState> advert = waiting.lock();
-        if (advert && device::networkReachable() && (*advert->loadLeft -= realSeconds) <= 0) {
-            advert->loadLeft.reset();
-            advert->loaded = true;
+        if (advert && advert->loadLeft && device::networkReachable()) {
+            *advert->loadLeft -= realSeconds;
+            if (*advert->loadLeft <= 0) {
+                advert->loadLeft.reset();
+                advert->loaded = true;
+            }
         }
         return !advert || advert->loaded;
     });

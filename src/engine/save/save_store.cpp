@@ -80,7 +80,7 @@ void SaveStore::open() {
     // A file cut to nothing looks like a new one; only the backup shows that it was not.
     if (exists(file_) && fs::is_empty(file_) && exists(backup_) && !trouble_)
         throw DamagedSave("the save " + file_.string() + " is empty");
-    database_.emplace(file_);
+    database_ = std::make_unique<Database>(file_);
     if (!database_->blank())
         values_ = database_->readAll();
     database_->prepareForWriting();

@@ -4,6 +4,7 @@
 #include "engine/save/database.h"
 #include "engine/save/save_trouble.h"
 
+#include <memory>
 #include <optional>
 
 namespace engine {
@@ -44,7 +45,7 @@ private:
     std::filesystem::path file_;
     std::filesystem::path backup_;
     SaveLock lock_;
-    std::optional<Database> database_;
+    std::unique_ptr<Database> database_;
     SavedValues values_;
     SavedValues changes_;
     int commits_ = 0;
