@@ -134,7 +134,7 @@ TEST(Abilities, EachThrowsItsOwnPieces) {
 TEST(Abilities, TheNozzleCarriesZuvudosFlameFurther) {
     for (const int nozzle : {1, 2}) {
         AbilityRace race({{"car", 7}, {"HornNozzle", nozzle}});
-        const EnemyDamage& distant = putDummy(race, {4.2f, 0});
+        const EnemyDamage& distant = putDummy(race, {4.8f, 0});
         race.use(2);
         race->wait(1);
         EXPECT_EQ(distant.HP < distant.HPMAX, nozzle == 2);
