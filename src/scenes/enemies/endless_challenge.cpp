@@ -37,10 +37,10 @@ void addEndlessChallenge(Object& camera) {
     for (std::size_t i = 0; i < groups.size(); ++i)
         groups[i] = challenge.addChild("Mode " + std::to_string(i + 1)).setActive(i == 0);
 
-    addSweeper(*groups[0], hazards::standingBarrel(), 9);
-    addSweeper(*groups[1], hazards::standingBarrel(), 5.3f);
-    addSweeper(*groups[2], hazards::barrel(), 4.7f);
-    addSweeper(*groups[3], rocket, 5.9f);
+    addSweeper(*groups[0], hazards::standingBarrel(), 12);
+    addSweeper(*groups[1], hazards::standingBarrel(), 8.3f);
+    addSweeper(*groups[2], hazards::barrel(), 7.7f);
+    addSweeper(*groups[3], rocket, 7.9f);
     addSweeper(*groups[4], rocket, 3.1f);
     addSweeper(*groups[4], hazards::enemyBalloon(), 4.3f);
     addSweeper(*groups[5], roamingTank(tank), 14);

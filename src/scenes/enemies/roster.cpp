@@ -1,5 +1,6 @@
 #include "scenes/enemies/roster.h"
 
+#include "profile/levels/level_info.h"
 #include "race/enemies/straggler.h"
 #include "race/road/movers.h"
 #include "scenes/enemies/bosses.h"
@@ -52,7 +53,7 @@ constexpr auto enemies = std::to_array<EnemyRow>({
     {ОбычныйЗеленый,   "Trash Green",             "green",             {0.45f, 0.95f}, 0.3f, 0.8f,   10,  3, Gear::Drum},
     {ОбычныйПустынный, "Trash Desert",            "desert",            {0.45f, 0.98f}, 0.3f, 0.8f,   10,  3, Gear::Drum},
     {ОбычныйСнежный,   "Trash Snow",              "snow",              {0.45f, 0.85f}, 0.3f, 0.81f,  10,  3, Gear::Drum},
-    {ОбычныйДикий,     "TrashCrazy Savage",       "savage",            {0.5f,  0.95f}, 0.3f, 0.79f,  12,  3, Gear::None,          0, 1},
+    {ОбычныйДикий,     "TrashCrazy Savage",       "savage",            {0.5f,  0.95f}, 0.3f, 0.79f,  12,  3, Gear::None,          0, 2.2f},
     {ОбычныйЧерный,    "Trash Black",             "black",             {0.48f, 1.05f}, 0.3f, 0.8f,   14,  5, Gear::None,          0, 1.5f},
 
     {ТаранКрасный,     "Taran Red",               "ram_red",           {0.5f,  1.02f}, 0.3f, 0.2f,    8,  3, Gear::Horn},
@@ -60,10 +61,10 @@ constexpr auto enemies = std::to_array<EnemyRow>({
     {ТаранСнежный,     "Taran Snow",              "ram_snow",          {0.54f, 1.02f}, 0.3f, 0.18f,   8,  3, Gear::Horn},
     {ТаранПикап,       "Taran Pickup",            "ram_pickup",        {0.5f,  1.18f}, 0.4f, 0.4f,   14,  5, Gear::Horn},
     {ТаранБезСигнала,  "Taran Silent",            "ram_silent",        {0.44f, 1},     0.3f, 0.12f,   8,  2, Gear::None},
-    {ТаранБезСигналаВыживание, "Taran Oncoming",  "ram_oncoming",      {0.42f, 0.96f}, 0.3f, 0.1f,    8,  2, Gear::None},
+    {ТаранБезСигналаВыживание, "Taran Oncoming",  "ram_oncoming",      {0.34f, 0.96f}, 0.3f, 0.02f,   8,  2, Gear::None},
 
     {Полиция,          "TrashCrazy Police",       "police",            {0.46f, 1},     0.3f, 0.76f,  15,  7, Gear::PoliceLights,  0, 1.2f},
-    {Безумный,         "TrashCrazy",              "crazy",             {0.56f, 0.85f}, 0.3f, 0.75f,  15,  5, Gear::None,          0, 1.8f},
+    {Безумный,         "TrashCrazy",              "crazy",             {0.56f, 0.85f}, 0.3f, 0.75f,  15,  5, Gear::None,          0, 2.4f},
     {Преследователь,   "Down TrashCrazy Pursuer", "pursuer",           {0.52f, 0.98f}, 0.7f, 1.14f,  18,  7, Gear::None,          0, 1.3f},
     {Гнида,            "Gnida",                   "louse",             {0.44f, 0.76f}, 0.3f, 0.88f,  22,  9, Gear::Rockets},
 
@@ -99,6 +100,11 @@ Picture pictureOf(const EnemyRow& row) {
 
 bool isRam(const EnemyRow& row) {
     return std::string_view(row.name).starts_with("Taran");
+}
+
+/// The wrecked truck starts with almost nothing left, and has to live through its first few scrapes.
+float blowOf(const EnemyRow& row) {
+    return LevelInfo::LevelName == levelName::FixTruck ? row.taran / 5 : row.taran;
 }
 
 void fit(Object& vehicle, const EnemyRow& row) {
@@ -140,7 +146,7 @@ void build(Object& vehicle, const EnemyRow& row) {
                           .skittishness = 0.2f / row.mass};
     EnemyDamage& enemy = buildVehicle(
         vehicle, chassis,
-        {.HP = row.HP, .money = row.money, .hardtimer = heavyPause, .taran = row.taran, .oneshoot = isRam(row)});
+        {.HP = row.HP, .money = row.money, .hardtimer = heavyPause, .taran = blowOf(row), .oneshoot = isRam(row)});
     vehicle.add<Straggler>();
     fit(vehicle, row);
     if (row.plate > 0)

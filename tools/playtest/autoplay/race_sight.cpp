@@ -16,6 +16,8 @@ namespace {
 
 /// The screen ends 3.5 either side of the camera.
 constexpr float sightAhead = 5;
+/// A warning sign marks a ram's lane from the moment that it sets off.
+constexpr float warnedAhead = 6.2f;
 constexpr float sightBehind = -4.2f;
 /// The share of its speed that a rolling barrel loses in a second.
 constexpr float rollingDrag = 0.3f;
@@ -116,7 +118,8 @@ std::vector<Sighting> lookAtRoad(const Runtime& game) {
         if (object->hasTag("Barrel"))
             seen.acceleration = velocityOf(*object) * -rollingDrag;
         appraise(*object, seen);
-        if (seen.harm != 0 && seen.position.x > sightBehind && seen.position.x < sightAhead)
+        const float horizon = object->nameHas("Taran") ? warnedAhead : sightAhead;
+        if (seen.harm != 0 && seen.position.x > sightBehind && seen.position.x < horizon)
             sightings.push_back(seen);
     }
     return sightings;
