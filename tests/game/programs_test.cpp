@@ -35,7 +35,9 @@ protected:
 TEST_F(Programs, WhatCannotWorkIsSaidInOneLine) {
     expectRefusal(command("scrapway", save) + " --turbo", "--turbo");
     expectRefusal(command("scrapway", folder.file("nowhere/save.db")), "nowhere/save.db");
-    expectRefusal("env DISPLAY=:4242 SDL_VIDEODRIVER=x11 " + command("scrapway", save), "display");
+    // SDL opens D-Bus before the display, and that library keeps a buffer of its own to the end.
+    expectRefusal("env ASAN_OPTIONS=detect_leaks=0 DISPLAY=:4242 SDL_VIDEODRIVER=x11 " + command("scrapway", save),
+                  "display");
     expectRefusal(command("playtest", save) + " --size big", "big");
     expectRefusal(command("playtest", save) + " --clock 2026-02-30T12:00", "2026-02-30");
 
