@@ -51,7 +51,11 @@ Object& addStrip(const Layout& hud, Rect area, Vec2 full) {
 }
 
 Object& addGain(const Layout& hud, const GaugeRow& row, int amount) {
-    return hud.text("+" + std::to_string(amount), row.gain(), {.align = Align::Right, .shadow = true}).object().hide();
+    // The longest bars run under it.
+    const Layout gain = hud.group("gain");
+    gain.plate(row.gain(), Plate::Well);
+    gain.text("+" + std::to_string(amount), hud.inset(row.gain(), 4));
+    return gain.object().hide();
 }
 
 Object& addAutoRepairSign(const Layout& hud) {
