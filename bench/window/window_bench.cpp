@@ -1,7 +1,7 @@
 // The game in a real window, beside an empty one. Run it through bench/run, which provides the display.
 
 #include "engine/sound/speaker.h"
-#include "engine/window/window.h"
+#include "engine/window/launch.h"
 #include "measures.h"
 #include "playtest/autoplay/autoplay.h"
 #include "profile/levels/level_info.h"
@@ -19,8 +19,6 @@ using namespace engine;
 
 namespace {
 
-const WindowOptions windowOptions{.title = "Scrapway", .icon = "icon"};
-
 double millisecondsOn(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
@@ -34,10 +32,10 @@ double median(std::vector<double> values) {
 
 /// Launches as the game does, and reports its first frame as the empty window does.
 void launchOnce(const std::filesystem::path& save) {
-    Runtime game(scenes::game(), thisMachine(save));
-    Window window(game, windowOptions);
+    Launch launch(scenes::game(), {.title = "Scrapway", .icon = "icon", .saveFile = save});
+    Window& window = launch.window();
     window.fit();
-    game.frame(0, [&] { window.draw(); });
+    launch.runtime().frame(0, [&] { window.draw(); });
     window.present();
     fmt::print("first frame\n");
     std::fflush(stdout);
@@ -73,8 +71,9 @@ double compareLaunches() {
 class Tour {
 public:
     explicit Tour(double emptyWindowMemory)
-        : game(veteranSave({{"bonus5", 500}, {"ivStat3", 30}})), window_(game->runtime(), windowOptions),
+        : game(veteranSave({{"bonus5", 500}, {"ivStat3", 30}})), window_({.title = "Scrapway"}, loader_),
           baseMemory_(emptyWindowMemory) {
+        window_.show(game->runtime(), {});
         game->runFrame = [this](Runtime& runtime, double seconds) { runFrame(runtime, seconds); };
     }
 
@@ -132,6 +131,7 @@ private:
         }
     }
 
+    PictureLoader loader_;
     Window window_;
     Speaker speaker_;
     double baseMemory_;

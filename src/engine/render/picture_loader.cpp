@@ -18,7 +18,7 @@ namespace {
 
 constexpr float longestHalfDetailSide = 1100;
 constexpr std::size_t mostLevels = 4;
-constexpr int smallestLevel = 12;
+constexpr int smallestLevel = 16;
 /// A picture this large is a road or a backdrop, and is never drawn small.
 constexpr float backdropPixels = 500'000;
 constexpr unsigned mostWorkers = 4;

@@ -21,6 +21,14 @@ constexpr float limiterRecovery = 0.00005f;
 constexpr Uint64 shortestRepeatMilliseconds = 40;
 constexpr int voicesPerClip = 4;
 
+Mix_Chunk* loadEffect(const std::filesystem::path& file) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    // It comes in a buffer twice as large as it needs, left over from making it stereo.
+    if (void* fitted = chunk ? SDL_realloc(chunk->abuf, chunk->alen) : nullptr)
+        chunk->abuf = static_cast<Uint8*>(fitted);
+    return chunk;
+}
+
 } // namespace
 
 Speaker::Speaker() : streams_(Sounds::get().mixer), effects_(assets::list().size()) {
@@ -53,7 +61,7 @@ Speaker::~Speaker() {
 void Speaker::loadEffects(const std::stop_token& stop) {
     for (std::size_t id = 0; id < effects_.size() && !stop.stop_requested(); ++id)
         if (assets::list()[id].ends_with(".wav"))
-            effects_[id].chunk = Mix_LoadWAV(assets::file(static_cast<int>(id)).c_str());
+            effects_[id].chunk = loadEffect(assets::file(static_cast<int>(id)));
 }
 
 void Speaker::play(Clip clip, float volume, float pan) {

@@ -1,7 +1,7 @@
 #include "engine/window/play.h"
 
 #include "engine/sound/speaker.h"
-#include "engine/window/window.h"
+#include "engine/window/launch.h"
 
 #include <algorithm>
 #include <chrono>
@@ -40,8 +40,9 @@ private:
 } // namespace
 
 void play(Game game, const WindowOptions& options) {
-    Runtime runtime(std::move(game), thisMachine(options.saveFile));
-    Window window(runtime, options);
+    Launch launch(std::move(game), options);
+    Runtime& runtime = launch.runtime();
+    Window& window = launch.window();
     std::optional<Speaker> speaker;
     Pacer pacer;
 

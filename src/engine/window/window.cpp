@@ -3,7 +3,6 @@
 #include "engine/core/assets.h"
 #include "engine/draw/stage.h"
 #include "engine/render/bitmap.h"
-#include "engine/render/survey.h"
 
 #include <algorithm>
 #include <utility>
@@ -33,11 +32,18 @@ SDL_Point firstSize(Orientation orientation, int display) {
     return {roundToInt(shape.x * length), roundToInt(shape.y * length)};
 }
 
-/// The window's size is not known yet, so this bets on the usual one.
-std::unique_ptr<PictureLoader> headStart() {
-    auto loader = std::make_unique<PictureLoader>();
-    loader->request(picturesOfScene(), Detail::Half);
-    return loader;
+Owned<SDL_Window> openHidden(const WindowOptions& options) {
+    SDL_Point size = firstSize(Orientation::Portrait, 0);
+    // Without a window manager nobody else would make a full-screen window that large.
+    if (SDL_Rect display{}; options.fullscreen && SDL_GetDisplayBounds(0, &display) == 0)
+        size = {display.w, display.h};
+    const auto open = [&](Uint32 kind) {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                kind | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                                    (options.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0));
+    };
+    SDL_Window* window = open(SDL_WINDOW_OPENGL);
+    return own(window ? window : open(0), "open a window");
 }
 
 } // namespace
@@ -52,29 +58,26 @@ Display::Display() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw Error(std::string("there is no display to open a window on: ") + SDL_GetError());
     SDL_StopTextInput();
+    // Flat, tinted pictures need neither a depth buffer nor SDL's shaders, which are slow to compile.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
 }
 
 Display::~Display() {
     SDL_Quit();
 }
 
-Window::Window(Runtime& game, const WindowOptions& options)
-    : game_(game), loader_(headStart()), orientation_(screen::orientation()) {
-    SDL_Point size = firstSize(orientation_, 0);
-    // Without a window manager nobody else would make a full-screen window that large.
-    if (SDL_Rect display{}; options.fullscreen && SDL_GetDisplayBounds(0, &display) == 0)
-        size = {display.w, display.h};
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
-                         (options.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
-    window_ = own(
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
-        "open a window");
-    target_ = own(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window");
-    renderer_ = std::make_unique<Renderer>(*target_, *loader_);
+Window::Window(const WindowOptions& options, PictureLoader& loader)
+    : window_(openHidden(options)),
+      target_(own(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window")),
+      renderer_(std::make_unique<Renderer>(*target_, loader)) {
     SDL_SetWindowMinimumSize(window_.get(), smallestSide, smallestSide);
-    if (!options.icon.empty())
-        SDL_SetWindowIcon(window_.get(), bitmap::load(assets::file(Picture(options.icon).id())).get());
+}
+
+void Window::show(Runtime& game, const std::string& icon) {
+    game_ = &game;
+    if (!icon.empty())
+        SDL_SetWindowIcon(window_.get(), bitmap::load(assets::file(Picture(icon).id())).get());
     SDL_ShowWindow(window_.get());
 }
 
@@ -88,7 +91,7 @@ bool Window::pollEvents() {
 }
 
 void Window::handle(const SDL_Event& event) {
-    Controls& controls = game_.controls();
+    Controls& controls = game_->controls();
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -127,7 +130,7 @@ void Window::handleFinger(const SDL_TouchFingerEvent& event) {
     // A laptop's touchpad also has fingers, but they are not on the picture.
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
         return;
-    Controls& controls = game_.controls();
+    Controls& controls = game_->controls();
     const auto id = static_cast<int>(event.fingerId & 0x7fffffff);
     const Vec2 position = onPicture({event.x, event.y});
     if (event.type == SDL_FINGERDOWN)
@@ -163,7 +166,7 @@ void Window::turn() {
 void Window::fit() {
     if (orientation_ != screen::orientation())
         turn();
-    game_.machine().portraitSize = game_.machine().landscapeSize = pixels();
+    game_->machine().portraitSize = game_->machine().landscapeSize = pixels();
 }
 
 Vec2 Window::pixels() const {

@@ -18,7 +18,9 @@ public:
 /// The desktop window of a running game: it shows the screen, and passes the player's input on.
 class Window {
 public:
-    Window(Runtime& game, const WindowOptions& options);
+    /// Opens it hidden and upright. Nothing else may be called before `show`.
+    Window(const WindowOptions& options, PictureLoader& loader);
+    void show(Runtime& game, const std::string& icon);
 
     /// Hands the waiting events to the game. False once the player has closed the window.
     bool pollEvents();
@@ -44,14 +46,12 @@ private:
     Vec2 onPicture(Vec2 point) const;
     Vec2 pointerAt(int x, int y) const;
 
-    Runtime& game_;
-    /// Before the display, so that the first pictures are read while the window opens.
-    std::unique_ptr<PictureLoader> loader_;
+    Runtime* game_ = nullptr;
     Display display_;
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> target_;
     std::unique_ptr<Renderer> renderer_;
-    Orientation orientation_;
+    Orientation orientation_ = Orientation::Portrait;
     /// The size that the player left the window at when it last lay the other way.
     std::optional<SDL_Point> otherSize_;
 };
