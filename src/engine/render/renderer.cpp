@@ -57,7 +57,7 @@ void Renderer::drawFrame(const SDL_Rect& viewport) {
     const Stage& stage = Stage::get();
     const Detail detail = detailFor({static_cast<float>(viewport.w), static_cast<float>(viewport.h)});
     if (sceneSerial_ != stage.sceneSerial || detail != textures_.detail())
-        textures_.holdOnly(picturesOfScene(), detail);
+        textures_.holdOnly(picturesOfScene().all, detail);
     sceneSerial_ = stage.sceneSerial;
     view_ = worldToPixels();
     screen_ = screenPixels();

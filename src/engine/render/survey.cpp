@@ -51,7 +51,7 @@ private:
 
 } // namespace
 
-std::vector<Picture> picturesOfScene() {
+ScenePictures picturesOfScene() {
     const Stage& stage = Stage::get();
     Survey survey;
     for (const Drawable* drawable : stage.drawables)
@@ -61,12 +61,17 @@ std::vector<Picture> picturesOfScene() {
     // The large ones go first, so that no thread is left with one at the end.
     std::ranges::stable_sort(survey.onScreen, std::greater(), [](Picture p) { return p.pixels().x * p.pixels().y; });
 
-    std::vector<Picture> pictures{Picture::solid()};
-    std::set<int> listed{Picture().id(), Picture::solid().id()};
-    for (const std::vector<Picture>& group : {survey.onScreen, survey.elsewhere, survey.hidden, stage.preloads})
+    ScenePictures pictures;
+    std::set<int> listed{Picture().id()};
+    const auto list = [&](const std::vector<Picture>& group) {
         for (const Picture picture : group)
             if (listed.insert(picture.id()).second)
-                pictures.push_back(picture);
+                pictures.all.push_back(picture);
+    };
+    list(survey.onScreen);
+    pictures.onScreen = pictures.all;
+    for (const std::vector<Picture>& group : {survey.elsewhere, survey.hidden, stage.preloads, {Picture::solid()}})
+        list(group);
     return pictures;
 }
 

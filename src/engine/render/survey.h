@@ -6,8 +6,13 @@
 
 namespace engine {
 
-/// The pictures that the open scene needs, each once, the most urgent first: those on the screen, those that are
-/// shown elsewhere, and those that are hidden or asked for.
-std::vector<Picture> picturesOfScene();
+/// The pictures that the open scene needs, each once.
+struct ScenePictures {
+    /// The most urgent first: those on the screen, those shown elsewhere, and those that are hidden or asked for.
+    std::vector<Picture> all;
+    std::vector<Picture> onScreen;
+};
+
+ScenePictures picturesOfScene();
 
 } // namespace engine

@@ -10,7 +10,7 @@ Launch::Launch(Game game, const WindowOptions& options) {
     std::future<void> building = std::async(std::launch::async, [&] {
         runtime_.emplace(std::move(game), std::move(machine));
         // The window's size is not known yet, so this bets on the usual one.
-        loader_.request(picturesOfScene(), Detail::Half);
+        loader_.request(picturesOfScene().onScreen, Detail::Half);
     });
     try {
         window_.emplace(options, loader_);
