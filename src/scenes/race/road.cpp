@@ -4,6 +4,7 @@
 #include "race/road/finish.h"
 #include "race/road/level_generator.h"
 #include "race/road/movers.h"
+#include "scenes/kit/road_pictures.h"
 #include "scenes/kit/style.h"
 #include "scenes/race/layers.h"
 
@@ -81,14 +82,14 @@ void addRoad(Object& camera, const RoadScenery& scenery) {
     addDangerZone(holder, -1);
     addDangerZone(holder, 1);
 
-    const RoadTextures textures{.americanhighway = "roads/american_highway",
-                                .greenroad = "roads/green_road",
-                                .dustyroad = "roads/dusty_road",
-                                .autobahn = "roads/autobahn",
-                                .offroad = "roads/off_road",
-                                .redrock = "roads/red_rock",
-                                .saltdesert = "roads/salt_desert",
-                                .snowcovered = "roads/snow_covered"};
+    const RoadTextures textures{.americanhighway = roadPicture::americanhighway,
+                                .greenroad = roadPicture::greenroad,
+                                .dustyroad = roadPicture::dustyroad,
+                                .autobahn = roadPicture::autobahn,
+                                .offroad = roadPicture::offroad,
+                                .redrock = roadPicture::redrock,
+                                .saltdesert = roadPicture::saltdesert,
+                                .snowcovered = roadPicture::snowcovered};
     Object& strip = camera.addChild("Road strip").setOrder(order::ground);
     strip.add<Sprite>(textures.greenroad, Vec2{LevelGenerator::stripLength, roadWidth});
     strip.add<LevelGenerator>(left, right, textures);

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "profile/cars/car_select.h"
 #include "scenes/cars/car_model.h"
+#include "scenes/kit/road_pictures.h"
 #include "scenes/kit/style.h"
 #include "scenes/shooter/arenas/arenas.h"
 #include "scenes/shooter/items.h"
@@ -83,7 +84,7 @@ void addLocation(Ground ground, const Place& map) {
 
 void buildArenas() {
     Sprite& ground = addGround(Ground::Desert, arenas::groundSize);
-    const Road road = addRoad("roads/dusty_road", {}, arenas::groundSize.y);
+    const Road road = addRoad(roadPicture::dustyroad, {}, arenas::groundSize.y);
     create("ShooterLevelGenerator")
         .add<ShooterLevelGenerator>(ShooterLevelGenerator::Setup{
             .Road = road.root,
@@ -105,12 +106,12 @@ void buildArenas() {
             .RoadsideRendL = road.leftShoulder,
             .RoadsideRendR = road.rightShoulder,
             .GroundRend = ground,
-            .greenroad = "roads/green_road",
-            .americanhighway = "roads/american_highway",
-            .dustyroad = "roads/dusty_road",
-            .autobahn = "roads/autobahn",
-            .offroad = "roads/off_road",
-            .snowcovered = "roads/snow_covered",
+            .greenroad = roadPicture::greenroad,
+            .americanhighway = roadPicture::americanhighway,
+            .dustyroad = roadPicture::dustyroad,
+            .autobahn = roadPicture::autobahn,
+            .offroad = roadPicture::offroad,
+            .snowcovered = roadPicture::snowcovered,
             .desert = groundPicture(Ground::Desert),
             .sunnydesert = groundPicture(Ground::SunnyDesert),
             .grassrocks = groundPicture(Ground::GrassRocks),
@@ -121,12 +122,12 @@ void buildArenas() {
 }
 
 void buildJunkYard() {
-    addRoad("roads/dusty_road", {0, -6.2f}, 8.2f);
+    addRoad(roadPicture::dustyroad, {0, -6.2f}, 8.2f);
     addLocation(Ground::Desert, locations::junkYard());
 }
 
 void buildOutskirts() {
-    addRoad("roads/green_road", {}, locations::groundSize.x, 90);
+    addRoad(roadPicture::greenroad, {}, locations::groundSize.x, 90);
     addLocation(Ground::GrassRocks, locations::outskirts());
 }
 
