@@ -84,16 +84,15 @@ const Template& Turrel::round() const {
 }
 
 void Turrel::shoot() {
-    const auto fireFrom = [this](float dy) {
-        spawn(round(), object().position() + Vec2{0, dy}, object().angle());
-        Sposobnosti::timeactive1 -= 1;
-    };
-    if (installed(Part::VrelMiniLenta)) {
+    const auto fireFrom = [this](float dy) { spawn(round(), object().position() + Vec2{0, dy}, object().angle()); };
+    // The twin barrels take plain rounds only; a gold one goes singly, though the mini belt still feeds two.
+    if (installed(Part::VrelMiniLenta) && !huntsBarrels()) {
         fireFrom(0.12f);
         fireFrom(-0.12f);
     } else {
         fireFrom(0);
     }
+    Sposobnosti::timeactive1 -= installed(Part::VrelMiniLenta) ? 2 : 1;
     kd = secondsBetweenShots();
     playAtCamera(huntsBarrels() ? ammo.shoot2 : ammo.shoot1, *Cam);
 

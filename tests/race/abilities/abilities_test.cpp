@@ -7,6 +7,7 @@
 #include "support/dummy_enemy.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace engine;
 
@@ -32,19 +33,45 @@ public:
         return (ability == 1 ? Sposobnosti::sp1 : Sposobnosti::sp2) == Sposobnosti::running;
     }
 
-    /// Lets a running ability run out, and counts the objects of that name that it makes.
+    /// What a running ability made of one kind of object, in the order it came.
+    struct Output {
+        /// The angle of each as it came.
+        std::vector<float> angles;
+        /// Game seconds at which some came.
+        std::vector<double> volleys;
+        bool slowed = false;
+    };
+
+    /// Lets a running ability run out, and keeps track of the objects of that name that it makes.
+    Output watchUntilOver(int ability, std::string_view name) {
+        return watch(
+            name, [&] { return !running(ability); }, 30);
+    }
+
     int countUntilOver(int ability, std::string_view name) {
+        return static_cast<int>(watchUntilOver(ability, name).angles.size());
+    }
+
+    Output watch(std::string_view name, const std::function<bool()>& done, double seconds) {
+        Output output;
         std::vector<Ref<Object>> seen;
         const auto over = [&] {
-            for (Object* object : objects(name))
-                if (object->name() == name && std::ranges::count(seen, Ref<Object>(object)) == 0)
+            const std::size_t before = seen.size();
+            for (Object* object : objects(name)) {
+                if (object->name() == name && std::ranges::count(seen, Ref<Object>(object)) == 0) {
                     seen.emplace_back(object);
-            return !running(ability);
+                    output.angles.push_back(object->angle());
+                }
+            }
+            if (seen.size() > before)
+                output.volleys.push_back(time::game());
+            output.slowed = output.slowed || time::scale() < 1;
+            return done();
         };
         over();
-        EXPECT_TRUE((*this)->waitUntil(over, 30));
+        EXPECT_TRUE((*this)->waitUntil(over, seconds));
         over();
-        return static_cast<int>(seen.size());
+        return output;
     }
 };
 
@@ -204,7 +231,13 @@ TEST(Turret, WaitsForATargetAndEndsWithItsLastShot) {
 }
 
 TEST(Turret, ABarrelHunterIgnoresEnemiesWhileAnyBarrelExists) {
-    for (const SavedValues& save : {SavedValues{{"car", 4}, {"VrelMaxLenta", 2}}, {{"car", 13}, {"ColTargeting", 2}}}) {
+    // One gold round a shot, for which the mini belt still feeds two.
+    const std::pair<SavedValues, int> cases[] = {
+        {{{"car", 4}, {"VrelMaxLenta", 2}}, 1},
+        {{{"car", 4}, {"VrelMiniLenta", 2}, {"VrelMaxLenta", 2}}, 2},
+        {{{"car", 13}, {"ColTargeting", 2}}, 1},
+    };
+    for (const auto& [save, roundCost] : cases) {
         SCOPED_TRACE(describe(save));
         AbilityRace race(save);
         const EnemyDamage& enemy = putDummy(race, {1.2f, -1});
@@ -212,7 +245,11 @@ TEST(Turret, ABarrelHunterIgnoresEnemiesWhileAnyBarrelExists) {
         race.use(1);
         race->wait(0.4);
         EXPECT_EQ(Sposobnosti::timeactive1, static_cast<float>(Sposobnosti::active1)) << "the barrel is out of reach";
-        EXPECT_TRUE(race->waitUntil([&] { return !barrel; }, 3));
+        const std::size_t rounds = race.watch(
+                                           "Bullet Gold", [&] { return !barrel; }, 3)
+                                       .angles.size();
+        EXPECT_GT(rounds, 0);
+        EXPECT_EQ(static_cast<float>(rounds * roundCost), Sposobnosti::active1 - Sposobnosti::timeactive1);
         EXPECT_EQ(enemy.HP, enemy.HPMAX);
         EXPECT_EQ(Car::currentHP, Car::HP);
     }
