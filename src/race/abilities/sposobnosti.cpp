@@ -125,6 +125,7 @@ void Sposobnosti::onStep() {
     if (timeactive2 > 0) {
         runSecond();
         timeactive2 -= 1;
+        --second.localTimer;
     }
     if (second.checkEnd())
         endSecond();
