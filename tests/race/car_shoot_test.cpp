@@ -60,6 +60,7 @@ TEST(CarShoot, EachCarFiresItsOwnPattern) {
         {{{"car", 1}},                                    Plain,    "Bullet",        {0}, 1.5f, 200, 1, 5.2f},
         {{{"car", 1}, {"IvBullets", 2}, {"IvBK", 2}},     Plain,    "Bullet fast",   {0}, 0.1f, 240, 1, 5.2f},
         {{{"car", 1}, {"ivStat2", 30}, {"ivStat4", 15}},  Plain,    "Bullet",        {0}, 1.5f, 215, 1, 4},
+        {{{"car", 1}, {"IvPaint", 7}},                    Plain,    "Bullet",        {0}, 1.5f, 200, 1, 5.72f},
         {{{"car", 1}, {"IvPaint", 6}},                    Ability1, "Rocket",        {0}, 3.5f, 200, 1, 3.12f},
         {{{"car", 2}, {"HotMinigun", 2}},                 Plain,    "Bullet",        {0}, 3,    190, 1, 4.25f},
         {{{"car", 2}, {"HotPaint", 6}},                   Plain,    "Dragon Fire", {-90}, 0,    190, 1, 5},
@@ -141,28 +142,49 @@ TEST(CarShoot, IsSilentBeforeTheStartWithoutAVolleyAndOnUnarmedLevels) {
 }
 
 TEST(CarShoot, TheAutoAimTakesTheNearestEnemyInsideItsArc) {
-    RaceSession race({{"car", 4}, {"VrelAngle", 2}});
-    race->wait(0.5);
-    const Vec2 muzzle = requireNamed("Muzzle").position() - race.car().position();
-    putTarget(race, muzzle + heading(12));
-    putTarget(race, muzzle + heading(-4) * 4);
-    const Object& nearest = putTarget(race, muzzle + heading(8) * 3);
+    // Targets at 12 degrees 1 away, at -4 degrees 4 away and at 8 degrees 3 away; arcs of 10, 5 and 15 to each side.
+    const std::pair<SavedValues, int> cases[] = {
+        {{{"car", 4}, {"VrelAngle", 2}}, 2},
+        {{{"car", 4}, {"VrelPaint", 5}}, 1},
+        {{{"car", 4}, {"VrelAngle", 2}, {"VrelPaint", 5}}, 0},
+    };
+    for (const auto& [save, chosen] : cases) {
+        SCOPED_TRACE(testing::PrintToString(save));
+        RaceSession race(save);
+        race->wait(0.5);
+        const Vec2 muzzle = requireNamed("Muzzle").position() - race.car().position();
+        const Object* targets[] = {&putTarget(race, muzzle + heading(12)), &putTarget(race, muzzle + heading(-4) * 4),
+                                   &putTarget(race, muzzle + heading(8) * 3)};
+        const float bearings[] = {12, -4, 8};
 
-    EXPECT_NEAR(fireOnce(race).at(0)->angle(), 8, 0.1f);
-    EXPECT_EQ(requireNamed("Aim marker").position(), nearest.position());
+        EXPECT_NEAR(turnBetween(0, fireOnce(race).at(0)->angle()), bearings[chosen], 0.1f);
+        EXPECT_EQ(requireNamed("Aim marker").position(), targets[chosen]->position());
+    }
 }
 
 TEST(CarShoot, DoorGunsFireSidewaysOutOfTheSameMagazine) {
-    RaceSession race({{"car", 7}, {"HornDoorguns", 2}});
-    CarShoot::currentKD = 1e6f;
-    CarShoot::currentBK = 3;
-    putTarget(race, {2, 0});
-    race->wait(1);
-    EXPECT_EQ(CarShoot::currentBK, 3);
+    // Zuvudo's door guns cover the sides ahead, the collector's loopholes the sides behind.
+    const struct {
+        SavedValues save;
+        Vec2 target;
+        float angle;
+    } cases[] = {
+        {{{"car", 7}, {"HornDoorguns", 2}}, {1, 1.25f}, 46},
+        {{{"car", 13}, {"ColLoopholes", 2}}, {-1, 1.25f}, 112},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.save));
+        RaceSession race(c.save);
+        CarShoot::currentKD = 1e6f;
+        CarShoot::currentBK = 3;
+        putTarget(race, {2, 0});
+        race->wait(1);
+        EXPECT_EQ(CarShoot::currentBK, 3);
 
-    putTarget(race, {1, 1.25f});
-    race->frames(2);
-    EXPECT_NEAR(shotsIn(race).at(0)->angle(), 46, 3);
-    race->wait(2);
-    EXPECT_EQ(CarShoot::currentBK, 0);
+        putTarget(race, c.target);
+        race->frames(2);
+        EXPECT_NEAR(shotsIn(race).at(0)->angle(), c.angle, 3);
+        race->wait(2);
+        EXPECT_EQ(CarShoot::currentBK, 0);
+    }
 }

@@ -1,3 +1,4 @@
+#include "engine/physics/body.h"
 #include "race/abilities/ability_timing.h"
 #include "race/abilities/sposobnosti.h"
 #include "race/car/car_controls.h"
@@ -75,6 +76,32 @@ public:
     }
 };
 
+struct Rhythm {
+    /// Seconds between volleys: the usual wait, and the longest.
+    double usual = 0, longest = 0;
+    /// The volleys between waits of more than twice the usual one.
+    std::vector<int> bursts{1};
+};
+
+Rhythm rhythmOf(const std::vector<double>& volleys) {
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < volleys.size(); ++i)
+        gaps.push_back(volleys[i] - volleys[i - 1]);
+    std::vector<double> sorted = gaps;
+    std::ranges::sort(sorted);
+    Rhythm rhythm;
+    if (sorted.empty())
+        return rhythm;
+    rhythm.usual = sorted[sorted.size() / 2];
+    rhythm.longest = sorted.back();
+    for (const double gap : gaps) {
+        if (gap > 2 * rhythm.usual)
+            rhythm.bursts.push_back(0);
+        ++rhythm.bursts.back();
+    }
+    return rhythm;
+}
+
 std::string describe(const SavedValues& save) {
     std::string text;
     for (const auto& [key, value] : save)
@@ -87,9 +114,14 @@ TEST(Abilities, TimingFollowsCarPartsPaintAndStatPoints) {
         {{{"car", 1}, {"IvPaint", 6}}, {560, 101, 800, 31}},
         {{{"car", 1}, {"IvPaint", 7}, {"HotPaint", 1}, {"VrelMinigun", 2}}, {560, 301, 640, 31}},
         {{{"car", 2}, {"HotPaint", 1}}, {360, 101, 950, 26}},
+        {{{"car", 2}, {"HotPaint", 4}}, {600, 201, 665, 26}},
+        {{{"car", 3}, {"ArmPaint", 4}}, {1200, 21, 1680, 31}},
         {{{"car", 3}, {"ArmPaint", 6}}, {1050, 21, 1470, 161}},
         {{{"car", 4}, {"VrelPaint", 6}, {"VrelMinigun", 2}}, {3750, 600, 1500, 200}},
         {{{"car", 4}, {"VrelPaint", 7}, {"VrelMaxLenta", 2}, {"VrelMinigun", 1}}, {450, 30, 1350, 200}},
+        {{{"car", 5}, {"ZizePaint", 1}}, {360, 21, 1900, 22}},
+        {{{"car", 5}, {"ZizePaint", 2}}, {480, 21, 2280, 22}},
+        {{{"car", 5}, {"ZizePaint", 4}}, {480, 21, 2280, 22}},
         {{{"car", 5}, {"ZizePaint", 5}}, {480, 21, 950, 22}},
         {{{"car", 7}, {"hornStat5", 20}, {"hornexp", 90000}}, {700 / 1.1f, 50, 1300 / 1.1f, 230}},
         {{{"car", 8}, {"RodRadiator", 2}}, {400, 30, 3000, 401}},
@@ -134,14 +166,23 @@ TEST(Abilities, EachThrowsItsOwnPieces) {
         const char* piece;
         int fewest, most;
         bool slowMotion;
+        /// Degrees from straight ahead of the last pieces, where the first go straight; below 0 when they do not.
+        float sweep = -1;
     } cases[] = {
-        {{{"car", 1}}, 1, "Spike", 0, 0, false},    {{{"car", 1}, {"IvPaint", 7}}, 1, "Spike", 31, 31, false},
-        {{{"car", 1}}, 2, "Spike", 43, 43, false},  {{{"car", 2}}, 1, "Fire", 120, 200, true},
-        {{{"car", 2}}, 2, "Ballon", 3, 3, false},   {{{"car", 3}}, 1, "Rocket", 6, 6, true},
-        {{{"car", 3}}, 2, "Mine", 8, 8, false},     {{{"car", 3}, {"ArmPaint", 6}}, 2, "Mine", 15, 15, false},
-        {{{"car", 5}}, 1, "Shell", 1, 1, true},     {{{"car", 5}}, 2, "Rocket Zize", 10, 16, true},
-        {{{"car", 7}}, 1, "Rocket", 20, 20, false}, {{{"car", 7}}, 2, "Fire", 140, 230, false},
-        {{{"car", 8}}, 1, "Fire", 50, 100, true},   {{{"car", 14}}, 2, "Fire", 250, 450, false},
+        {{{"car", 1}}, 1, "Spike", 0, 0, false},
+        {{{"car", 1}, {"IvPaint", 7}}, 1, "Spike", 31, 31, false},
+        {{{"car", 1}}, 2, "Spike", 43, 43, false},
+        {{{"car", 2}}, 1, "Fire", 120, 200, true},
+        {{{"car", 2}}, 2, "Ballon", 3, 3, false},
+        {{{"car", 3}}, 1, "Rocket", 6, 6, true},
+        {{{"car", 3}}, 2, "Mine", 8, 8, false},
+        {{{"car", 3}, {"ArmPaint", 6}}, 2, "Mine", 15, 15, false},
+        {{{"car", 5}}, 1, "Shell", 1, 1, true},
+        {{{"car", 5}}, 2, "Rocket Zize", 10, 16, true},
+        {{{"car", 7}}, 1, "Rocket", 20, 20, false, 12 * (1 - 5.f / 50)},
+        {{{"car", 7}}, 2, "Fire", 140, 230, false},
+        {{{"car", 8}}, 1, "Fire", 50, 100, true},
+        {{{"car", 14}}, 2, "Fire", 250, 450, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(describe(c.save) + std::to_string(c.ability));
@@ -149,9 +190,18 @@ TEST(Abilities, EachThrowsItsOwnPieces) {
         race.use(c.ability);
         race->frames(2);
         EXPECT_EQ(time::scale(), c.slowMotion ? 0.7f : 1);
-        const int pieces = race.countUntilOver(c.ability, c.piece);
+        const std::vector<float> angles = race.watchUntilOver(c.ability, c.piece).angles;
+        const int pieces = static_cast<int>(angles.size());
         EXPECT_GE(pieces, c.fewest);
         EXPECT_LE(pieces, c.most);
+        if (c.sweep >= 0 && pieces >= 2) {
+            const auto off = [&](std::size_t i) { return std::abs(turnBetween(-90, angles[i])); };
+            EXPECT_NEAR(off(0), 0, 0.01f);
+            EXPECT_NEAR(off(1), 0, 0.01f);
+            EXPECT_NEAR(off(angles.size() - 1), c.sweep, 0.01f);
+            EXPECT_NEAR(std::abs(turnBetween(angles[angles.size() - 2], angles.back())), 2 * c.sweep, 0.02f)
+                << "to both sides";
+        }
 
         EXPECT_TRUE(race->waitUntil([&] { return race.count(c.piece) == 0 && time::scale() == 1; }, 7))
             << "the emitter stops, and its pieces clear themselves away";
@@ -166,6 +216,37 @@ TEST(Abilities, TheNozzleCarriesZuvudosFlameFurther) {
         race->wait(1);
         EXPECT_EQ(distant.HP < distant.HPMAX, nozzle == 2);
     }
+}
+
+TEST(Abilities, TheTankersSecondPartThrowsItsFlameAFifthHarder) {
+    double push[2] = {};
+    for (const int part : {1, 2}) {
+        AbilityRace race({{"car", 14}, {"Kmz2", part}});
+        race.use(2);
+        int seen = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            race->frames(1);
+            for (Object* flame : race.objects("Fire")) {
+                push[part - 1] += (flame->get<Body>().velocity() - Vec2{Car::roadSpeed(), 0}).length();
+                ++seen;
+            }
+        }
+        push[part - 1] /= seen;
+    }
+    EXPECT_NEAR(push[1] / push[0], 1.2, 0.05);
+}
+
+TEST(Abilities, TheCompactTankerCarriesItsBladeCloser) {
+    float ahead[2] = {};
+    for (const int paint : {0, 5}) {
+        const RaceSession race({{"car", 14}, {"Kmz1", 2}, {"KmzPaint", paint}});
+        const Object& blade = requireNamed("Blade");
+        if (paint == 5) {
+            EXPECT_EQ(blade.localPosition(), (Vec2{0, 4.53f}));
+        }
+        ahead[paint / 5] = blade.x() - race.car().x();
+    }
+    EXPECT_LT(ahead[1], ahead[0]);
 }
 
 TEST(Abilities, NitroSharpensTheSteeringOnlyWhileItBurns) {
@@ -205,11 +286,22 @@ TEST(Turret, WaitsForATargetAndEndsWithItsLastShot) {
         SavedValues save;
         const char* round;
         int shots;
+        /// Game seconds between shots, and the shots between pauses of 15 steps.
+        float gap;
+        std::vector<int> bursts;
+        bool slowMotion = false;
+        /// Where the target is towed, from the car.
+        Vec2 towed{1.5f, 1};
     } cases[] = {
-        {{{"car", 4}}, "Bullet Turrel", 100},
-        {{{"car", 4}, {"VrelMiniLenta", 2}}, "Bullet Turrel", 60},
-        {{{"car", 13}, {"ColTargeting", 2}}, "Bullet Heavy", 50},
-        {{{"car", 14}}, "Fire", 100},
+        // The first burst of all is shorter.
+        {{{"car", 4}}, "Bullet Turrel", 100, 0.07f, {10, 15, 15, 15, 15, 15, 15}},
+        // Twin shots.
+        {{{"car", 4}, {"VrelMiniLenta", 2}}, "Bullet Turrel", 60, 0.05f, {30}, true},
+        {{{"car", 4}, {"VrelMinigun", 2}}, "Bullet Turrel", 300, 0.06f, {300}},
+        {{{"car", 13}, {"ColTargeting", 2}}, "Bullet Heavy", 50, 0.5f, {50}},
+        {{{"car", 14}}, "Fire", 100, 0.05f, {100}},
+        // Out of reach without the part.
+        {{{"car", 14}, {"Kmz2", 2}}, "Fire", 100, 0.05f, {100}, false, {3.4f, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(describe(c.save));
@@ -217,13 +309,24 @@ TEST(Turret, WaitsForATargetAndEndsWithItsLastShot) {
         race.use(1);
         race->wait(1);
         EXPECT_EQ(Sposobnosti::timeactive1, static_cast<float>(c.shots));
+        EXPECT_EQ(time::scale(), 1);
 
         // Towed along beside the car, whatever hits it.
-        EnemyDamage& target = putDummy(race, {1.5f, 1});
-        target.object().add<Animator>().addState("tow", [&](float) {
-            target.object().setPosition(race.car().position() + Vec2{1.5f, 1});
-        });
-        EXPECT_EQ(race.countUntilOver(1, c.round), c.shots);
+        EnemyDamage& target = putDummy(race, c.towed);
+        target.object().add<Animator>().addState(
+            "tow", [&](float) { target.object().setPosition(race.car().position() + c.towed); });
+        const AbilityRace::Output fired = race.watchUntilOver(1, c.round);
+        EXPECT_EQ(fired.angles.size(), c.shots);
+        EXPECT_EQ(fired.slowed, c.slowMotion);
+        const Rhythm rhythm = rhythmOf(fired.volleys);
+        // A shot waits for the first frame after its time.
+        const double frame = 1.0 / 60 * (c.slowMotion ? 0.7 : 1);
+        EXPECT_GE(rhythm.usual, c.gap - 0.001);
+        EXPECT_LE(rhythm.usual, c.gap + frame + 0.001);
+        EXPECT_EQ(rhythm.bursts, c.bursts);
+        if (c.bursts.size() > 1) {
+            EXPECT_NEAR(rhythm.longest, 15 * time::step, time::step);
+        }
         EXPECT_LT(target.HP, target.HPMAX - 20);
         EXPECT_FALSE(findNamed("Turret"));
         EXPECT_EQ(race.count("Hatch reloading") + race.count("Stowed turret"), 1);
