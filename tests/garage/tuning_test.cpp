@@ -34,6 +34,16 @@ public:
     /// The car stands both here and on the list.
     bool wearsPaint(int paint) const { return count("paint" + std::to_string(paint)) == 2; }
 
+    /// The pictures of the turrets standing on the car's models, here and on the list.
+    std::vector<std::string> turretsOnShow() const {
+        std::vector<std::string> shown;
+        for (const Object* gear : objects("Gear"))
+            if (const Picture picture = gear->get<Sprite>().picture;
+                picture.name().find("turret_") != std::string::npos)
+                shown.push_back(picture.name().substr(picture.name().rfind('/') + 1));
+        return shown;
+    }
+
     /// The numbers spelt in digits on the action strip, left to right.
     std::vector<std::string> terms() const {
         std::map<float, std::string> numbers;
@@ -131,6 +141,40 @@ TEST(Tuning, VrellCarriesOneTurretAtATime) {
     game.actOn(9);
     EXPECT_THAT(states(), ElementsAre(2, 2, 1)) << "a turret that could not be paid for displaces none";
     EXPECT_FALSE(prefs::has("VrelMaxLenta"));
+}
+
+TEST(Tuning, AVrellTurretOneShortOfItsPriceOrItsExperienceDisplacesNone) {
+    struct Case {
+        int slot;
+        const char *key, *exp, *price;
+        int money, experience;
+        bool sold;
+    };
+    for (const Case& attempt : {Case{11, "VrelMinigun", "9500", "7900", 7'899, 9'500, false},
+                                Case{11, "VrelMinigun", "9500", "7900", 7'900, 9'499, false},
+                                Case{11, "VrelMinigun", "9500", "7900", 7'900, 9'500, true},
+                                Case{9, "VrelMaxLenta", "2000", "2500", 2'499, 2'000, false},
+                                Case{9, "VrelMaxLenta", "2000", "2500", 2'500, 1'999, false}}) {
+        SCOPED_TRACE(testing::Message() << attempt.key << " " << attempt.money << ", " << attempt.experience);
+        TuningSession game({{"car", 4},
+                            {"VrelMiniLenta", 2},
+                            {"VrelAngle", 2},
+                            {"money", attempt.money},
+                            {"vrelexp", attempt.experience}});
+        game->tap(cell(attempt.slot));
+        EXPECT_THAT(game.terms(), ElementsAre(attempt.exp, attempt.price));
+        game->tap(strip);
+
+        EXPECT_EQ(prefs::readInt("money"), attempt.sold ? 0 : attempt.money);
+        EXPECT_EQ(prefs::readInt("vrelexp"), attempt.experience);
+        EXPECT_EQ(prefs::readInt("VrelMiniLenta"), attempt.sold ? 1 : 2);
+        EXPECT_EQ(prefs::readInt("VrelAngle"), 2);
+        EXPECT_EQ(prefs::has(attempt.key), attempt.sold);
+        EXPECT_EQ(prefs::readInt(attempt.key), attempt.sold ? 2 : 0);
+        EXPECT_TRUE(game.shows(attempt.sold ? "Remove" : "Buy"));
+        EXPECT_EQ(game.turretsOnShow(),
+                  std::vector<std::string>(2, attempt.sold ? "turret_minigun" : "turret_fighter"));
+    }
 }
 
 TEST(Tuning, TheFrameLandsOnTheTappedCellButACarHasNoCellItLacks) {
