@@ -15,6 +15,11 @@ namespace {
 
 constexpr Vec2 strip{0.5f, 0.845f};
 
+/// On the car list.
+Vec2 carRow(int fromTop) {
+    return {0.2f, 0.23f + 0.06f * static_cast<float>(fromTop)};
+}
+
 Vec2 cell(int slot) {
     return {0.16f + 0.225f * static_cast<float>(slot % 4), 0.52f + 0.1f * static_cast<float>(slot / 4)};
 }
@@ -34,13 +39,12 @@ public:
     /// The car stands both here and on the list.
     bool wearsPaint(int paint) const { return count("paint" + std::to_string(paint)) == 2; }
 
-    /// The pictures of the turrets standing on the car's models, here and on the list.
-    std::vector<std::string> turretsOnShow() const {
+    /// The pictures in a folder that stand on the car's models, without the folder.
+    std::vector<std::string> gearOnShow(std::string_view folder) const {
         std::vector<std::string> shown;
         for (const Object* gear : objects("Gear"))
-            if (const Picture picture = gear->get<Sprite>().picture;
-                picture.name().find("turret_") != std::string::npos)
-                shown.push_back(picture.name().substr(picture.name().rfind('/') + 1));
+            if (const std::string& picture = gear->get<Sprite>().picture.name(); picture.starts_with(folder))
+                shown.push_back(picture.substr(folder.size()));
         return shown;
     }
 
@@ -172,8 +176,8 @@ TEST(Tuning, AVrellTurretOneShortOfItsPriceOrItsExperienceDisplacesNone) {
         EXPECT_EQ(prefs::has(attempt.key), attempt.sold);
         EXPECT_EQ(prefs::readInt(attempt.key), attempt.sold ? 2 : 0);
         EXPECT_TRUE(game.shows(attempt.sold ? "Remove" : "Buy"));
-        EXPECT_EQ(game.turretsOnShow(),
-                  std::vector<std::string>(2, attempt.sold ? "turret_minigun" : "turret_fighter"));
+        EXPECT_EQ(game.gearOnShow("cars/gear/turret_"),
+                  std::vector<std::string>(2, attempt.sold ? "minigun" : "fighter"));
     }
 }
 
@@ -224,27 +228,42 @@ TEST(Tuning, NonsenseInTheSaveLeavesTheScreenUsable) {
     EXPECT_EQ(prefs::readInt("money"), 5000);
 }
 
-TEST(Tuning, WhatIsBoughtDrivesInTheNextLevelEvenOneThatForcesTheCar) {
-    for (const bool forced : {false, true}) {
-        SCOPED_TRACE(forced);
-        TuningSession game({{"money", 580}, {"ivexp", 150}, {"IvPaint2", 0}});
-        game.actOn(2);
-        game.actOn(8);
-        if (forced) {
-            // The first level is driven in the first car. A launch forgets its paint until a model reads it again.
-            prefs::writeInt("car", 2);
+TEST(Tuning, WhatIsBoughtDrivesInTheNextLevel) {
+    TuningSession game({{"money", 580}, {"ivexp", 150}, {"IvPaint2", 0}});
+    game.actOn(2);
+    game.actOn(8);
+    enterLevel(game, 1, 2);
+    EXPECT_EQ(Car::HP, 140);
+    EXPECT_EQ(CarShoot::BK, 240);
+    EXPECT_EQ(game.count("paint2"), 1);
+    EXPECT_THAT(game.gearOnShow("cars/fittings/"), ElementsAre("ammunition"));
+}
+
+TEST(Tuning, ACarsPartsAndPaintAlsoDriveInALevelThatForcesIt) {
+    // A launch in between leaves the garage showing only the first car, so nothing there reads Rozedor's paint.
+    for (const bool relaunched : {false, true}) {
+        SCOPED_TRACE(relaunched);
+        // Rozedor's stripes and its improved machine gun, bought while it is the chosen car.
+        TuningSession game({{"car", 2}, {"money", 770 + 900}, {"hotexp", 950}, {"HotPaint3", 0}});
+        game.actOn(3);
+        game.actOn(9);
+        ASSERT_EQ(prefs::readInt("money"), 0);
+        // Then the player goes back to the first car, and chooses "City III", which is driven in Rozedor.
+        openScreen(game, menuScreen::Cars);
+        game->tap(carRow(0));
+        ASSERT_EQ(prefs::readInt("car"), 1);
+        if (relaunched)
             game.relaunch();
-            enterLevel(game, 1, 1);
-            LevelInfo::scenenum = 2;
-            scene::load("Level");
-            game->frames(3);
-        } else {
-            enterLevel(game, 1, 2);
-        }
-        EXPECT_EQ(Car::HP, 140);
-        EXPECT_EQ(CarShoot::BK, 240);
-        EXPECT_EQ(game.count("paint2"), 1);
-        EXPECT_EQ(game.count("Fitting"), 1);
+        enterLevel(game, 2, 3);
+
+        ASSERT_EQ(scene::name(), sceneName::Race);
+        EXPECT_EQ(prefs::readInt("car"), 2);
+        EXPECT_EQ(prefs::readInt("last"), 1);
+        EXPECT_EQ(Car::HP, 100);
+        EXPECT_FLOAT_EQ(CarShoot::KD, 4.25f);
+        EXPECT_EQ(game.count("paint3"), 1);
+        EXPECT_EQ(game.count("paint0"), 0);
+        EXPECT_THAT(game.gearOnShow("cars/fittings/"), ElementsAre("minigun"));
     }
 }
 
