@@ -25,6 +25,29 @@ TEST(GarageStart, AFreshInstallHasItsDefaultsAndWritesOnlyItsFirstKeys) {
     EXPECT_EQ(DailyTasks::DailyStatus, "");
     EXPECT_TRUE(game.shows("Играть"));
 
+    // What each absent key stands for.
+    std::vector<std::tuple<std::string, double, double>> defaults;
+    const auto expect = [&](std::string key, double held, double expected) {
+        defaults.emplace_back(std::move(key), held, expected);
+    };
+    expect("mus", MainMenu::mus, 1);
+    expect("buttons", MainMenu::buttons, 1);
+    expect("crashscreen", MainMenu::crashscreen, 1);
+    expect("bon4mode", MainMenu::bon4mode, 1);
+    expect("bon5mode", MainMenu::bon5mode, 50);
+    expect("bon6mode", MainMenu::bon6mode, 1);
+    for (const int set : {1, 2, 3, 4, 5, 9})
+        expect("Set" + std::to_string(set) + "progress", LevelInfo::SetProgress[set], 1);
+    // Paint 1 of every car is for sale and the others locked; no part is bought.
+    for (const CarRecord& car : MainMenu::cars)
+        for (int paint = 1; paint <= 7; ++paint)
+            expect(car.paintKey(paint), car.Paint[paint], paint == 1 ? 0 : -1);
+    for (std::size_t part = 0; part < partTable.size(); ++part)
+        expect(partTable[part].key, MainMenu::parts[part], -1);
+    EXPECT_EQ(defaults.size(), 6 + 6 + 70 + 33);
+    for (const auto& [key, held, expected] : defaults)
+        EXPECT_EQ(held, expected) << key;
+
     std::vector<std::string> keys;
     for (const auto& [key, value] : game->runtime().saved())
         if (!key.ends_with("Slot") && key != "Lastgun")
