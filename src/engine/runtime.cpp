@@ -148,9 +148,13 @@ std::size_t Runtime::objectCount() const {
     return services_->world.objectCount();
 }
 
+std::vector<const Drawable*> Runtime::drawn() const {
+    return services_->stage.showing();
+}
+
 std::vector<const Text*> Runtime::textsInView() const {
     std::vector<const Text*> texts;
-    for (const Drawable* drawable : services_->stage.showing())
+    for (const Drawable* drawable : drawn())
         if (const auto* text = dynamic_cast<const Text*>(drawable); text && text->drawnBox())
             texts.push_back(text);
     return texts;

@@ -41,6 +41,8 @@ public:
     std::vector<Object*> activeObjects() const;
     /// Active or not.
     std::size_t objectCount() const;
+    /// Everything that is drawn, back to front, in view or not.
+    std::vector<const Drawable*> drawn() const;
     /// Every text that is drawn and in view.
     std::vector<const Text*> textsInView() const;
     bool advertShowing() const;

@@ -1,9 +1,11 @@
 #include "support/session.h"
 
 #include "scenes/game.h"
+#include "scenes/kit/layout.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 using namespace engine;
 
@@ -14,6 +16,57 @@ constexpr int launchFrames = 4;
 constexpr float leastShrinkage = 0.6f;
 /// Boxes include the space above and below the letters, and may touch by this much.
 constexpr float slack = 0.002f;
+
+/// What a text may stand on. A frame is left out: it only marks a choice.
+bool isPlate(const Sprite& sprite) {
+    using enum scenes::Plate;
+    static const std::vector<std::string> plates = [] {
+        std::vector<std::string> names;
+        for (const scenes::Plate kind : {Panel, Well, Flat, Button, Primary, Chosen})
+            names.push_back(scenes::platePicture(kind).name());
+        return names;
+    }();
+    return sprite.picture && std::ranges::count(plates, sprite.picture.name()) > 0;
+}
+
+/// In screen fractions from the top left, as a text's drawn box is.
+Rect screenBoxOf(const Sprite& sprite, const Camera& camera) {
+    const Bounds world = sprite.bounds();
+    Bounds screen{{1, 1}, {0, 0}};
+    for (const Vec2 corner : {world.min, world.max, Vec2{world.min.x, world.max.y}, Vec2{world.max.x, world.min.y}}) {
+        const Vec2 point = camera.worldToScreen(corner);
+        screen.min = {std::min(screen.min.x, point.x), std::min(screen.min.y, 1 - point.y)};
+        screen.max = {std::max(screen.max.x, point.x), std::max(screen.max.y, 1 - point.y)};
+    }
+    return {screen.min.x, screen.min.y, screen.max.x - screen.min.x, screen.max.y - screen.min.y};
+}
+
+bool inside(Rect inner, Rect outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+/// For each text in view, the plate drawn last before it under its middle, if any.
+std::map<const Text*, Rect> platesUnderTexts(const Runtime& runtime) {
+    std::map<const Text*, Rect> under;
+    const Camera* camera = Camera::current();
+    if (!camera)
+        return under;
+    std::vector<Rect> plates;
+    for (const Drawable* drawable : runtime.drawn()) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(drawable); sprite && isPlate(*sprite))
+            plates.push_back(screenBoxOf(*sprite, *camera));
+        const auto* text = dynamic_cast<const Text*>(drawable);
+        const std::optional<Rect> box = text ? text->drawnBox() : std::nullopt;
+        if (!box)
+            continue;
+        const auto plate = std::ranges::find_if(plates.rbegin(), plates.rend(),
+                                                [&](Rect area) { return area.contains(box->centre()); });
+        if (plate != plates.rend())
+            under[text] = *plate;
+    }
+    return under;
+}
 
 } // namespace
 
@@ -85,10 +138,13 @@ std::vector<std::string> Session::textFaults() const {
     const std::vector<const Text*> texts = driver_->runtime().textsInView();
     const auto boxOf = [](const Text* text) { return text->drawnBox().value_or(Rect{}).inset(slack, slack); };
     const auto quoted = [](const Text* text) { return '"' + text->text + '"'; };
+    const std::map<const Text*, Rect> plates = platesUnderTexts(driver_->runtime());
     for (auto text = texts.begin(); text != texts.end(); ++text) {
         const Rect box = boxOf(*text);
-        if (box.x < 0 || box.y < 0 || box.x + box.w > 1 || box.y + box.h > 1)
+        if (!inside(box, {0, 0, 1, 1}))
             faults.push_back(quoted(*text) + " leaves the screen");
+        if (const auto plate = plates.find(*text); plate != plates.end() && !inside(box, plate->second))
+            faults.push_back(quoted(*text) + " leaves the plate under it");
         if ((*text)->shrinkage() < leastShrinkage)
             faults.push_back(quoted(*text) + " is too long for its box");
         for (auto other = texts.begin(); other != text; ++other)

@@ -59,7 +59,8 @@ public:
         return found;
     }
 
-    /// One line for each text in view that leaves the screen, overlaps another or has shrunk below 60% of its size.
+    /// One line for each text in view that leaves the screen or the plate under its middle, overlaps another or has
+    /// shrunk below 60% of its size.
     std::vector<std::string> textFaults() const;
 
 private:
