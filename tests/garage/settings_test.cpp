@@ -1,5 +1,6 @@
+#include "garage/zones.h"
 #include "profile/main_menu.h"
-#include "support/session.h"
+#include "support/journeys.h"
 
 #include <algorithm>
 
@@ -17,14 +18,27 @@ bool cyrillic(const std::string& text) {
     return text.find_first_of("\xd0\xd1") != std::string::npos;
 }
 
-/// The texts of every screen from the main one to the weapon shop.
+/// The texts of the settings, the storage with a booster chosen, and every screen from the main one to the weapon
+/// shop.
 std::vector<std::string> tourTexts(Session& game) {
     std::vector<std::string> texts;
-    using enum Swipe;
-    for (const Swipe way : {Down, Up, Left, Down, Down, Up, Up, Left, Down, Up, Left, Down}) {
-        game->swipe(way);
+    const auto note = [&] {
         for (const Text* text : game->runtime().textsInView())
             texts.push_back(text->text);
+    };
+    using enum Swipe;
+    game->swipe(Right);
+    EXPECT_EQ(MainMenu::MenuScreen, menuScreen::Settings);
+    note();
+    game->swipe(Left);
+    openStorage(game);
+    game->tap(0.16f, 0.45f);
+    note();
+    game->tap(garage_zones::upLeft);
+    EXPECT_FALSE(MainMenu::StorageOn);
+    for (const Swipe way : {Down, Up, Left, Down, Down, Up, Up, Left, Down, Up, Left, Down}) {
+        game->swipe(way);
+        note();
     }
     EXPECT_EQ(MainMenu::MenuScreen, menuScreen::Weapons);
     return texts;
