@@ -1,3 +1,4 @@
+#include "garage/settings/settings.h"
 #include "garage/weapons/gun_shop.h"
 #include "garage/weapons/weapon_zones.h"
 #include "profile/levels/level_info.h"
@@ -97,8 +98,12 @@ TEST(WeaponShop, TextsFitForEveryWeaponAndFollowTheLanguage) {
     for (const float length : {960.f, 1200.f}) {
         Shop shop({}, 20, {.size = {540, length}});
         for (const int rus : {1, 0}) {
-            MainMenu::rus = rus;
-            shop->frames(2);
+            shop.select(2, 3);
+            openScreen(shop, menuScreen::Settings);
+            shop->tap(rus ? settings_zones::russian : settings_zones::english);
+            openScreen(shop, menuScreen::Weapons);
+            // The shotgun is still chosen, and both its cell and its name above read in the new language.
+            EXPECT_EQ(std::ranges::count(shop->runtime().textsInView(), rus ? "Дробовик" : "Shotgun", &Text::text), 2);
             EXPECT_TRUE(shop.shows(rus ? "отправиться на полигон" : "go to the shooting range"));
             for (int page = 1; page <= GunShop::pageCount; ++page) {
                 for (int slot = 1; slot <= std::ssize(weapon_shop::offers(page)); ++slot) {
