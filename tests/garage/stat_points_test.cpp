@@ -1,4 +1,5 @@
 #include "garage/stats/tth_bar.h"
+#include "profile/cars/cars.h"
 #include "profile/main_menu.h"
 #include "race/car/car.h"
 #include "support/journeys.h"
@@ -140,15 +141,25 @@ TEST(StatPoints, TheBackKeyLeavesARowsTextsBehind) {
     EXPECT_TRUE(game.shows("Choose a paint or a part"));
 }
 
-TEST(StatPoints, EveryTextFits) {
-    for (const char* language : {"en", "ru"})
-        for (const float height : {960.f, 1200.f}) {
-            StatsSession game({{"car", 13}, {"colbuy", 1}, {"colStat5", 49}},
-                              {.size = {540, height}, .language = language});
-            EXPECT_THAT(game.textFaults(), IsEmpty()) << language << " " << height;
-            for (const Vec2 choice : {row(1), row(2), row(3), row(4), row(5), resetRow, enhanceRow}) {
-                game->tap(choice);
-                EXPECT_THAT(game.textFaults(), IsEmpty()) << language << " " << height;
+TEST(StatPoints, EveryTextFitsForEveryCar) {
+    for (const CarFacts& car : carTable) {
+        if (car.number == carNumber::Strm)
+            continue;
+        for (const char* language : {"en", "ru"})
+            for (const float height : {960.f, 1200.f}) {
+                SCOPED_TRACE(testing::Message() << "car " << car.number << " " << language << " " << height);
+                StatsSession game({{"car", car.number},
+                                   {"colbuy", 1},
+                                   {"rodbuy", 1},
+                                   {"kmzbuy", 1},
+                                   {std::string(car.prefix) + "Stat5", 49}},
+                                  {.size = {540, height}, .language = language});
+                ASSERT_EQ(CarSelect::carnumber, car.number);
+                EXPECT_THAT(game.textFaults(), IsEmpty());
+                for (const Vec2 choice : {row(1), row(2), row(3), row(4), row(5), resetRow, enhanceRow}) {
+                    game->tap(choice);
+                    EXPECT_THAT(game.textFaults(), IsEmpty());
+                }
             }
-        }
+    }
 }
