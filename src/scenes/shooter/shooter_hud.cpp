@@ -24,6 +24,8 @@ namespace zones = shooter_zones;
 
 constexpr Rect statusPanel{0.006f, 0.01f, 0.28f, 0.14f};
 constexpr Rect enemiesPanel{0.846f, 0.01f, 0.148f, 0.14f};
+/// The joystick's picture has its bottom left corner in the screen's.
+constexpr Rect joystickArea{0, 1 - 2 * joystick::centre.y, 2 * joystick::centre.x, 2 * joystick::centre.y};
 constexpr Rect lootLine{0.15f, 0.17f, 0.7f, 0.06f};
 constexpr Color trough = Color::hex(0x08090a, 0.9f);
 /// A zombie can just be made out behind a plate.
@@ -228,6 +230,14 @@ Object& addShooterHud() {
     addGear(hud, view);
     hud.add<UIShooter>(view);
     return hud;
+}
+
+std::vector<Rect> shooterHudPlates() {
+    std::vector<Rect> plates{statusPanel,   enemiesPanel, level_zones::shooter.pause,
+                             joystickArea,  zones::fire,  zones::reload,
+                             zones::turret, zones::mine};
+    plates.insert(plates.end(), zones::slots.begin(), zones::slots.end());
+    return plates;
 }
 
 } // namespace scenes

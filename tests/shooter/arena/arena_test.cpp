@@ -3,6 +3,7 @@
 #include "profile/levels/level_info.h"
 #include "scenes/shooter/arenas/arenas.h"
 #include "scenes/shooter/locations/locations.h"
+#include "scenes/shooter/shooter_hud.h"
 #include "shooter/arena/loot_switch.h"
 #include "shooter/arena/shooter_finish.h"
 #include "shooter/enemies/enemy.h"
@@ -12,6 +13,7 @@
 #include "shooter/tags.h"
 #include "support/arena_session.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace engine;
@@ -72,6 +74,38 @@ void stepIntoExit(ArenaSession& game) {
     }
 }
 
+/// Walks the hero over the field; wherever an exit is in view, its marker must be whole on the screen and off the
+/// HUD. Gives the number of times that an exit was in view. The hero keeps out of the open exits.
+int expectReadableExitMarkers(ArenaSession& game, Bounds field) {
+    game.empty();
+    const std::vector<Rect> plates = scenes::shooterHudPlates();
+    const auto nearAnExit = [](Vec2 spot) {
+        return std::ranges::any_of(findAllTagged(tags::Finish),
+                                   [spot](const Object* exit) { return distance(exit->position(), spot) < 1; });
+    };
+    int seen = 0;
+    for (float x = field.min.x + 1; x < field.max.x; x += 2)
+        for (float y = field.min.y + 1; y < field.max.y; y += 2) {
+            if (nearAnExit({x, y}))
+                continue;
+            game.hero().jumpTo({x, y});
+            game->wait(2);
+            for (const Object* exit : findAllTagged(tags::Finish)) {
+                if (!wholeScreen.contains(Camera::current()->worldToScreen(exit->position())))
+                    continue;
+                ++seen;
+                const Text& marker = exit->findChild("Marker")->get<Text>();
+                // Nothing drawn at all counts as off the screen.
+                const Rect box = marker.drawnBox().value_or(Rect{-1, -1, 0, 0});
+                SCOPED_TRACE(testing::Message() << marker.text << " with the hero at " << x << ", " << y);
+                EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= 1 && box.y + box.h <= 1);
+                for (Rect plate : plates)
+                    EXPECT_FALSE(box.overlaps(plate));
+            }
+        }
+    return seen;
+}
+
 } // namespace
 
 TEST_P(EveryArena, IsClosedAndHidesNothing) {
@@ -98,6 +132,11 @@ TEST_P(EveryArena, IsClearedWithTheFreeWeapons) {
     EXPECT_GE(wins, 2);
 }
 
+TEST_P(EveryArena, ItsExitMarkerCanBeReadWhereverTheExitIsInView) {
+    ArenaSession game(GetParam().choice, {{"car", GetParam().car}});
+    EXPECT_GE(expectReadableExitMarkers(game, scenes::arenas::field), 3);
+}
+
 TEST_P(EveryLocation, IsClosedAndHidesNothing) {
     const ArenaSession game(GetParam().choice);
     expectSoundMap(game, scenes::locations::field);
@@ -109,6 +148,11 @@ TEST_P(EveryLocation, ItsExitsAreOpenFromTheStart) {
     EXPECT_TRUE(game.shows("EXIT"));
     stepIntoExit(game);
     EXPECT_EQ(LevelInfo::LevelStatus, status::Won);
+}
+
+TEST_P(EveryLocation, ItsExitMarkersCanBeReadWhereverTheExitsAreInView) {
+    ArenaSession game(GetParam().choice);
+    EXPECT_GE(expectReadableExitMarkers(game, scenes::locations::field), 8);
 }
 
 TEST_P(EveryLocation, MayHoldEveryKindOfLoot) {

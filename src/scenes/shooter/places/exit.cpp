@@ -3,7 +3,9 @@
 #include "engine/engine.h"
 #include "race/helpers/shown_while.h"
 #include "scenes/kit/style.h"
+#include "scenes/shooter/shooter_hud.h"
 #include "shooter/arena/shooter_finish.h"
+#include "shooter/hud/clear_of_hud.h"
 #include "shooter/layers.h"
 #include "shooter/play_sound.h"
 #include "shooter/tags.h"
@@ -48,7 +50,9 @@ void buildExit(Object& exit) {
         addOpening(exit);
     // "EXIT" fits inside the ring, but the count of enemies does not.
     const Vec2 wordsAt{0, ShooterFinish::freeRoam() ? 0 : -0.56f};
-    auto& marker = exit.addChild("Marker", wordsAt).setOrder(order::markers - order::pickUps).add<WorldText>("", 0.17f);
+    Object& words = exit.addChild("Marker", wordsAt).setOrder(order::markers - order::pickUps);
+    auto& marker = words.add<WorldText>("", 0.17f);
+    words.add<ClearOfHud>(shooterHudPlates(), Vec2{0.012f, 0.02f});
     marker.color = palette::text;
     marker.shadow = true;
     exit.add<ShooterFinish>(marker, "race/finishsound");
