@@ -139,7 +139,6 @@ void Enemy::joinHerd() {
     }
 }
 
-/// The nearest neighbour in whose direction the first thing in view is somebody who sees the hero.
 Object* Enemy::findHerdLeader() const {
     const Vec2 here = object().position();
     std::vector<std::pair<float, Object*>> neighbours;

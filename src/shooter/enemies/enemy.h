@@ -67,6 +67,8 @@ public:
 
     /// Tints the health marker: clear when unhurt, then green, yellow and red.
     void HPcolor();
+    /// The nearest neighbour in whose direction the first one in view sees the hero; null when there is none.
+    engine::Object* findHerdLeader() const;
 
 private:
     void onStart() override;
@@ -80,7 +82,6 @@ private:
     void look();
     void fire();
     void joinHerd();
-    engine::Object* findHerdLeader() const;
     bool face(engine::Vec2 point);
     void Death();
     void Loot();
