@@ -2,7 +2,9 @@
 #include "playtest/autoplay/shooter_player.h"
 #include "profile/levels/level_info.h"
 #include "scenes/shooter/arenas/arenas.h"
+#include "scenes/shooter/enemies/enemy_templates.h"
 #include "scenes/shooter/locations/locations.h"
+#include "scenes/shooter/ordnance.h"
 #include "scenes/shooter/shooter_hud.h"
 #include "shooter/arena/loot_switch.h"
 #include "shooter/arena/shooter_finish.h"
@@ -10,6 +12,7 @@
 #include "shooter/enemies/spawner_point.h"
 #include "shooter/hero/player.h"
 #include "shooter/hero/player_aim.h"
+#include "shooter/layers.h"
 #include "shooter/tags.h"
 #include "support/arena_session.h"
 
@@ -106,6 +109,93 @@ int expectReadableExitMarkers(ArenaSession& game, Bounds field) {
     return seen;
 }
 
+/// Nobody leaves the field, and no step of anybody's crosses a wall.
+class Trespass {
+public:
+    void watch(Object& body) { last_.emplace_back(body, body.position()); }
+
+    void expectNoneSince(Bounds field) {
+        for (auto& [body, last] : last_) {
+            if (!body)
+                continue;
+            const Vec2 now = body->position();
+            EXPECT_TRUE(field.contains(now)) << body->name() << " at " << now.x << ", " << now.y;
+            const Vec2 step = now - last;
+            const bool crossed = !step.isZero() && physics::castRay(last, step, step.length(), 1u << layers::walls);
+            EXPECT_FALSE(crossed) << body->name() << " from " << last.x << ", " << last.y << " to " << now.x << ", "
+                                  << now.y;
+            last = now;
+        }
+    }
+
+private:
+    std::vector<std::pair<Ref<Object>, Vec2>> last_;
+};
+
+/// An armoured crowd in the hero's back, where there is room for it, on his side of the wall.
+void gatherBehind(Vec2 hero, Vec2 towardsWall) {
+    const Vec2 across = towardsWall.rotated(90);
+    for (int row = 1; row <= 5; ++row)
+        for (int column = -3; column <= 3; ++column) {
+            const Vec2 spot =
+                hero - towardsWall * (0.36f * static_cast<float>(row)) + across * (0.36f * static_cast<float>(column));
+            const Vec2 way = spot - hero;
+            if (physics::overlapCircle(spot, 0.25f, 1u << layers::walls | 1u << layers::obstacles).empty() &&
+                !physics::castRay(hero, way, way.length(), 1u << layers::walls))
+                spawn(scenes::foe(scenes::Foe::Armoured), spot);
+        }
+}
+
+/// The hero walks at the wall, and the crowd at his back is driven after him by live mines going off among it and by
+/// pushes twice as hard as the heaviest weapon's.
+void pressInto(ArenaSession& game, Bounds field, Vec2 hero, Vec2 way) {
+    game.hero().jumpTo(hero);
+    gatherBehind(hero, way);
+    game->frames(1);
+    walkByKeys(game->controls(), way);
+    Trespass trespass;
+    trespass.watch(game.hero());
+    for (Enemy* enemy : game.all<Enemy>())
+        trespass.watch(enemy->object());
+
+    int minesLaid = 0;
+    Ref<Object> mine;
+    for (int frame = 0; frame < 300; ++frame) {
+        Player::curHP = Player::HP;
+        const std::vector<Enemy*> crowd = game.all<Enemy>();
+        for (Enemy* enemy : crowd) {
+            enemy->curHP = enemy->HP;
+            if (frame % 30 == 0)
+                enemy->Body->addForce(way * 160);
+        }
+        if (!mine && frame % 40 == 0 && !crowd.empty()) {
+            mine = spawn(scenes::liveMine(), crowd[crowd.size() / 2]->object().position());
+            ++minesLaid;
+        }
+        game->frames(1);
+        trespass.expectNoneSince(field);
+    }
+    walkByKeys(game->controls(), {});
+    EXPECT_GE(minesLaid - (mine ? 1 : 0), 4) << "mines went off";
+}
+
+/// From the start, at the nearest wall each way.
+void expectWallsHold(ArenaSession& game, Bounds field) {
+    const Vec2 start = game.hero().position();
+    // Where they are open, he would win and leave.
+    for (Object* exit : findAllTagged(tags::Finish))
+        exit->destroy();
+    for (Vec2 way : {Vec2{0, -1}, Vec2{0, 1}, Vec2{1, 0}, Vec2{-1, 0}}) {
+        SCOPED_TRACE(testing::Message() << "walking " << way.x << ", " << way.y);
+        game.empty();
+        for (Object* mine : game.objects("Mine"))
+            mine->destroy();
+        const auto wall = physics::castRay(start, way, 30, 1u << layers::walls);
+        ASSERT_TRUE(wall);
+        pressInto(game, field, wall->point - way * 0.3f, way);
+    }
+}
+
 } // namespace
 
 TEST_P(EveryArena, IsClosedAndHidesNothing) {
@@ -137,6 +227,11 @@ TEST_P(EveryArena, ItsExitMarkerCanBeReadWhereverTheExitIsInView) {
     EXPECT_GE(expectReadableExitMarkers(game, scenes::arenas::field), 3);
 }
 
+TEST_P(EveryArena, ItsWallsHoldAgainstACrowdAndBlasts) {
+    ArenaSession game(GetParam().choice, {{"car", GetParam().car}});
+    expectWallsHold(game, scenes::arenas::field);
+}
+
 TEST_P(EveryLocation, IsClosedAndHidesNothing) {
     const ArenaSession game(GetParam().choice);
     expectSoundMap(game, scenes::locations::field);
@@ -153,6 +248,11 @@ TEST_P(EveryLocation, ItsExitsAreOpenFromTheStart) {
 TEST_P(EveryLocation, ItsExitMarkersCanBeReadWhereverTheExitsAreInView) {
     ArenaSession game(GetParam().choice);
     EXPECT_GE(expectReadableExitMarkers(game, scenes::locations::field), 8);
+}
+
+TEST_P(EveryLocation, ItsWallsHoldAgainstACrowdAndBlasts) {
+    ArenaSession game(GetParam().choice);
+    expectWallsHold(game, scenes::locations::field);
 }
 
 TEST_P(EveryLocation, MayHoldEveryKindOfLoot) {
@@ -250,29 +350,6 @@ TEST(Arena, TheAirdropSmokesInTheColourOfTheCar) {
     EXPECT_TRUE(findNamed("CarBonus"));
     EXPECT_EQ(requireNamed("DropBox").findChild("Smoke")->get<Particles>().style.startColor,
               (Color{1, 0.4f, 0.4f, 0.8f}));
-}
-
-TEST(Arena, WallsHoldAgainstACrowdAndBlasts) {
-    ArenaSession game;
-    game.empty();
-    const Bounds field = scenes::arenas::field;
-    game.hero().jumpTo({2.5f, field.min.y + 0.4f});
-    for (int row = 0; row < 8; ++row)
-        for (int column = 0; column < 8; ++column)
-            spawn(scenes::foe(scenes::Foe::Armoured), Vec2{1, -4} + Vec2(column, row) * 0.36f);
-    game->controls().setKey(Key::S, true);
-    for (int frame = 0; frame < 360; ++frame) {
-        Player::curHP = Player::HP;
-        for (Enemy* enemy : game.all<Enemy>()) {
-            enemy->curHP = enemy->HP;
-            // Twice the push of the heaviest weapon.
-            if (frame % 30 == 0)
-                enemy->Body->addForce({0, -160});
-            ASSERT_TRUE(field.contains(enemy->object().position()));
-        }
-        game->frames(1);
-        ASSERT_TRUE(field.contains(game.hero().position()));
-    }
 }
 
 TEST(Exit, OpensOnceThosePlacedAndThoseSpawnedAreAllDead) {
