@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -65,6 +66,9 @@ Machine thisMachine(std::filesystem::path saveFile) {
 }
 
 std::filesystem::path userDataFolder(const std::string& name) {
+    // An empty value means the variable is unset, but SDL would take it for the root folder.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '\0')
+        unsetenv("XDG_DATA_HOME");
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", name.c_str()), SDL_free);
     if (!folder)
         throw Error(std::string("cannot make a folder for the save: ") + SDL_GetError());
