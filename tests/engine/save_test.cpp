@@ -1,8 +1,12 @@
+#include "engine/save/database.h"
 #include "support/probe.h"
 #include "support/session.h"
 
+#include <gmock/gmock.h>
+
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -68,6 +72,36 @@ TEST_F(Save, ADamagedFileIsKeptAsideAndTheBackupTakesOver) {
         EXPECT_TRUE(told(game, SaveTrouble::Restored));
         EXPECT_EQ(fs::file_size(file.string() + ".damaged" + (round > 1 ? '-' + std::to_string(round) : "")),
                   damagedSize);
+    }
+}
+
+TEST_F(Save, TheDamageIsNamedByWhatTheHeaderSays) {
+    const auto randomBytes = [](std::size_t count) {
+        std::mt19937 random(7);
+        std::string bytes(count, '\0');
+        std::ranges::generate(bytes, [&] { return static_cast<char>(random()); });
+        return bytes;
+    };
+    const struct {
+        std::function<void()> damage;
+        const char* said;
+    } cases[] = {
+        {[&] { std::ofstream(file) << randomBytes(4097); }, "is not a save"},
+        {[&] { std::ofstream(file) << 'x'; }, "is not a save"},
+        {[&] { fs::resize_file(file, fs::file_size(file) - 100); }, "is cut short"},
+        {[&] { fs::resize_file(file, 50); }, "is cut short"},
+        {[&] { std::ofstream(file, std::ios::app) << "tail"; }, "is damaged"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(file);
+        writeSave(file, {{"money", 500}});
+        c.damage();
+        try {
+            Database(file).blank();
+            ADD_FAILURE() << "no damage found where it " << c.said;
+        } catch (const DamagedSave& damage) {
+            EXPECT_THAT(damage.what(), testing::EndsWith(c.said));
+        }
     }
 }
 

@@ -2,6 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <numeric>
+#include <span>
+
 namespace engine {
 
 namespace {
@@ -26,6 +32,25 @@ SavedValue valueAt(sqlite3_stmt* row, int column) {
     default:
         return std::string();
     }
+}
+
+std::uint32_t bigEndian(std::span<const unsigned char> bytes) {
+    return std::accumulate(bytes.begin(), bytes.end(), std::uint32_t{0},
+                           [](std::uint32_t sum, unsigned char byte) { return sum << 8 | byte; });
+}
+
+/// What is wrong with a file that no whole database could be, going by its header.
+std::string faultOf(const std::filesystem::path& file) {
+    constexpr std::string_view signature{"SQLite format 3", 16};
+    std::array<unsigned char, 100> header{};
+    std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
+    if (!std::equal(signature.begin(), signature.end(), header.begin()))
+        return "is not a save";
+    // The header gives the size of a page (1 stands for 64 KiB) and how many pages there are.
+    const std::uint32_t pageBytes = bigEndian(std::span(header).subspan(16, 2));
+    const std::uint64_t wholeBytes =
+        std::uint64_t{pageBytes == 1 ? 65536 : pageBytes} * bigEndian(std::span(header).subspan(28, 4));
+    return file_size(file) < std::max<std::uint64_t>(wholeBytes, header.size()) ? "is cut short" : "is damaged";
 }
 
 int bindAt(sqlite3_stmt* statement, int index, const std::string& text) {
@@ -82,7 +107,7 @@ void Database::run(const char* sql) {
 bool Database::blank() {
     // SQLite would read the missing end of a page as zeros, and a file of one byte as an empty one.
     if (file_size(file_) % smallestPage != 0)
-        throw DamagedSave("the save " + file_.string() + " is cut short");
+        throw DamagedSave("the save " + file_.string() + ' ' + faultOf(file_));
     return !step(prepare("SELECT 1 FROM sqlite_master"));
 }
 
