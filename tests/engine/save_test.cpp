@@ -1,4 +1,5 @@
 #include "engine/save/database.h"
+#include "engine/save/save_store.h"
 #include "support/probe.h"
 #include "support/session.h"
 
@@ -6,6 +7,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <pwd.h>
 #include <random>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -127,6 +129,29 @@ TEST_F(Save, AFailedWriteIsReportedAndTriedAgain) {
     EXPECT_TRUE(told(game, SaveTrouble::WriteFailed));
     game->wait(2);
     EXPECT_EQ(readSave(file), (SavedValues{{"money", 42}}));
+}
+
+TEST_F(Save, AReadOnlySaveIsRefusedAndLeavesNoLogBehind) {
+    writeSave(file, {{"money", 500}});
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(file.parent_path(), fs::perms::all);
+    const pid_t child = fork();
+    if (child == 0) {
+        // Root may write to any file, so the game is somebody else here.
+        if (const passwd* nobody = getpwnam("nobody"); geteuid() == 0 && (!nobody || setuid(nobody->pw_uid) != 0))
+            _exit(2);
+        try {
+            SaveStore store(file);
+        } catch (const Error& refusal) {
+            _exit(std::string_view(refusal.what()).ends_with("read-only") ? 0 : 3);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not refused, 2: cannot leave root, 3: refused for another reason";
+    for (const char* ending : {"-wal", "-shm"})
+        EXPECT_FALSE(fs::exists(file.string() + ending)) << ending;
 }
 
 TEST_F(Save, KilledAtAnyMomentItHoldsWholeFramesOnly) {

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr int smallestPage = 512;
+constexpr const char* logEndings[] = {"-wal", "-shm"};
 /// How long to wait for a tool that has the file open; a frame's write is tried again later anyway.
 constexpr int patienceMilliseconds = 50;
 
@@ -70,6 +71,9 @@ std::filesystem::path sibling(const std::filesystem::path& file, const std::stri
 }
 
 Database::Database(std::filesystem::path file) : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
+    for (const char* ending : logEndings)
+        if (std::filesystem::path log = sibling(file_, ending); !exists(log))
+            newLogs_.push_back(std::move(log));
     sqlite3* opened = nullptr;
     // An absolute path cannot be taken for one of SQLite's special names.
     const int result = sqlite3_open(absolute(file_).c_str(), &opened);
@@ -123,8 +127,14 @@ SavedValues Database::readAll() {
 }
 
 void Database::prepareForWriting() {
-    if (sqlite3_db_readonly(connection_.get(), "main") != 0)
+    if (sqlite3_db_readonly(connection_.get(), "main") != 0) {
+        // Reading made the log beside the file, and a connection that may not write cannot take it away again.
+        connection_.reset();
+        std::error_code ignored;
+        for (const std::filesystem::path& log : newLogs_)
+            remove(log, ignored);
         throw Error("cannot write the save " + file_.string() + ": it is read-only");
+    }
     run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -43,6 +44,8 @@ private:
     void writeRows(const SavedValues& values);
 
     std::filesystem::path file_;
+    /// The files of the write-ahead log that were not there before this connection.
+    std::vector<std::filesystem::path> newLogs_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 
