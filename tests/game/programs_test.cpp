@@ -38,6 +38,7 @@ TEST_F(Programs, WhatCannotWorkIsSaidInOneLine) {
     // SDL opens D-Bus before the display, and that library keeps a buffer of its own to the end.
     expectRefusal("env ASAN_OPTIONS=detect_leaks=0 DISPLAY=:4242 SDL_VIDEODRIVER=x11 " + command("scrapway", save),
                   "display");
+    EXPECT_TRUE(fs::is_empty(save.parent_path())) << "a launch that failed has left a save behind";
     expectRefusal(command("playtest", save) + " --size big", "big");
     expectRefusal(command("playtest", save) + " --clock 2026-02-30T12:00", "2026-02-30");
 

@@ -59,6 +59,27 @@ SaveLock::~SaveLock() {
     close(descriptor_);
 }
 
+FreshSave::FreshSave(const fs::path& file) {
+    std::error_code error;
+    if (file.has_filename() && !exists(file, error) && !error) {
+        file_ = resolved(file);
+        fresh_ = true;
+    }
+}
+
+void FreshSave::discard() const {
+    if (!fresh_)
+        return;
+    try {
+        const SaveLock lock(file_);
+        std::error_code ignored;
+        for (const char* ending : {"", "-wal", "-shm", ".lock"})
+            remove(sibling(file_, ending), ignored);
+    } catch (const Error&) {
+        // Another copy has taken it since, or its folder cannot be written to: nothing here is this launch's.
+    }
+}
+
 SaveStore::SaveStore(const fs::path& file) : file_(resolved(file)), backup_(sibling(file_, ".backup")), lock_(file_) {
     try {
         open();

@@ -21,6 +21,18 @@ private:
     int descriptor_;
 };
 
+/// Notes before a launch whether its save is yet to be made, so that a launch that fails leaves no save behind.
+class FreshSave {
+public:
+    explicit FreshSave(const std::filesystem::path& file);
+    /// Removes the save and the files beside it, if it was to be made and no other copy of the game holds it now.
+    void discard() const;
+
+private:
+    std::filesystem::path file_;
+    bool fresh_ = false;
+};
+
 /// The saved game in memory, and its way to the disk.
 class SaveStore : public Service<SaveStore> {
 public:

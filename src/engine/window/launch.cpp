@@ -1,10 +1,24 @@
 #include "engine/window/launch.h"
 
 #include "engine/render/survey.h"
+#include "engine/save/save_store.h"
 
 namespace engine {
 
 Launch::Launch(Game game, const WindowOptions& options) {
+    const FreshSave save(options.saveFile);
+    try {
+        open(std::move(game), options);
+    } catch (...) {
+        // The game has not been played, so a save that it has only just made is no one's.
+        window_.reset();
+        runtime_.reset();
+        save.discard();
+        throw;
+    }
+}
+
+void Launch::open(Game game, const WindowOptions& options) {
     Machine machine = thisMachine(options.saveFile);
     // Nothing else touches the game until this is done, so it still has one thread at a time.
     std::future<void> building = std::async(std::launch::async, [&] {

@@ -13,6 +13,8 @@ public:
     Window& window() { return *window_; }
 
 private:
+    void open(Game game, const WindowOptions& options);
+
     PictureLoader loader_;
     std::optional<Runtime> runtime_;
     std::optional<Window> window_;
