@@ -83,6 +83,20 @@ TEST_F(Programs, TheSameSeedGivesTheSameGame) {
     EXPECT_FALSE(first == run("third", 8));
 }
 
+TEST_F(Programs, WithoutASoundCardItPlaysSilentlyAndSaysNothing) {
+    Process server("Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null");
+    const std::string onDisplay = "env DISPLAY=:" + std::to_string(std::stoi(server.readLine())) + ' ';
+    // No machine has that card, and ALSA is the library that complains of a missing one.
+    Process game(onDisplay + "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa AUDIODEV=nowhere " +
+                 command("scrapway", save));
+    Process(onDisplay + "xdotool search --sync --onlyvisible --name Scrapway").readAll();
+    // The sound is started after the first picture.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.readAll(), "");
+    EXPECT_EQ(game.wait(), 0);
+}
+
 TEST_F(Programs, TheWindowTakesRealClicksAndKeysAndTurns) {
     Process server("Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null");
     const std::string onDisplay = "env DISPLAY=:" + std::to_string(std::stoi(server.readLine())) + ' ';

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <dlfcn.h>
 
 namespace engine {
 
@@ -29,9 +30,24 @@ Mix_Chunk* loadEffect(const std::filesystem::path& file) {
     return chunk;
 }
 
+void sayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA tells the terminal of every card that it looks for and does not find, but a game without sound says nothing.
+/// SDL loads the library itself, so it is looked up here rather than linked.
+void quietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // Never closed, so that the handler stays when SDL lets go of the library and loads it again.
+    static void* const library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!library)
+        return;
+    if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(sayNothing);
+}
+
 } // namespace
 
 Speaker::Speaker() : streams_(Sounds::get().mixer), effects_(assets::list().size()) {
+    quietenAlsa();
     open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
             Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, blockFrames, nullptr, 0) == 0;
     if (!open_)
