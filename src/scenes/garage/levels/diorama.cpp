@@ -23,6 +23,8 @@ void addDiorama(const Layout& layout, Rect area, Picture ground, std::span<const
     const float height = layout.size(area).y;
     layout.tiles(ground, area, height / layout.points(1));
     for (const Figure& figure : figures) {
+        // Most dioramas wait on screens that are not open yet, and a large hidden picture is only read when asked for.
+        preloadPictures(figure.picture);
         Object& object = layout.place("figure", area.part({figure.at.x, figure.at.y, 0, 0}));
         object.setLocalAngle(figure.angle).add<Sprite>(figure.picture, Vec2{0, figure.size * height}).keepShape = true;
     }
