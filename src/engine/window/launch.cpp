@@ -22,12 +22,12 @@ void Launch::open(Game game, const WindowOptions& options) {
     Machine machine = thisMachine(options.saveFile);
     // Nothing else touches the game until this is done, so it still has one thread at a time.
     std::future<void> building = std::async(std::launch::async, [&] {
-        runtime_.emplace(std::move(game), std::move(machine));
+        runtime_ = std::make_unique<Runtime>(std::move(game), std::move(machine));
         // The window's size is not known yet, so this bets on the usual one.
         loader_.request(picturesOfScene().onScreen, Detail::Half);
     });
     try {
-        window_.emplace(options, loader_);
+        window_ = std::make_unique<Window>(options, loader_);
     } catch (const Error&) {
         // If both have failed, the game's trouble is the one to tell.
         building.get();

@@ -2,6 +2,8 @@
 
 #include "engine/window/window.h"
 
+#include <memory>
+
 namespace engine {
 
 /// A game and its window, got ready side by side, as each takes a while. Throws `Error` when either fails.
@@ -16,8 +18,9 @@ private:
     void open(Game game, const WindowOptions& options);
 
     PictureLoader loader_;
-    std::optional<Runtime> runtime_;
-    std::optional<Window> window_;
+    // Made on two threads at once, and both there once the constructor returns.
+    std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<Window> window_;
 };
 
 } // namespace engine
