@@ -52,6 +52,12 @@ void Canvas::sliced(const Affine& toPixels, Bounds whole, Vec2 corner, Bounds cl
                 box(toPixels, {{x.from, y.from}, {x.to, y.to}}, {{x.uvFrom, y.uvFrom}, {x.uvTo, y.uvTo}}, color);
 }
 
+bool Canvas::inSight(const Affine& toPixels, Bounds box) {
+    // A pixel to spare, as the quads cut from the box are rounded on their own.
+    const Vec2 screen = screenPixels();
+    return toPixels.around(box).overlaps({{-1, -1}, screen + Vec2{1, 1}});
+}
+
 Affine centredOn(Rect area) {
     return Affine::from(area.centre() * screenPixels(), 0, {1, -1});
 }

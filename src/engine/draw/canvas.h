@@ -36,6 +36,8 @@ public:
     void box(const Affine& toPixels, Bounds box, Bounds uv, Color color);
     /// Stretches the picture over `box`, all but its four corners of size `corner`. Only the part in `clip` is drawn.
     void sliced(const Affine& toPixels, Bounds box, Vec2 corner, Bounds clip, Color color);
+    /// Whether some of `box` may fall on the screen. Most of a scene is out of sight, and not worth cutting into quads.
+    static bool inSight(const Affine& toPixels, Bounds box);
 };
 
 constexpr Bounds wholePicture{{0, 0}, {1, 1}};

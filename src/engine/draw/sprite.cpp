@@ -57,6 +57,8 @@ void Sprite::draw(Canvas& canvas) const {
         return;
 
     const Bounds box = localBox(*this);
+    if (!Canvas::inSight(toPixels, box))
+        return;
     if (corner > 0) {
         const Vec2 square = Vec2{1 / stretch.x, 1 / stretch.y} * std::min(stretch.x, stretch.y);
         return canvas.sliced(toPixels, box, square * corner, box, color);

@@ -17,17 +17,21 @@ Drawable::~Drawable() {
 }
 
 std::vector<const Drawable*> Stage::showing() const {
-    std::vector<std::pair<int, const Drawable*>> ordered;
+    std::vector<std::pair<int, const Drawable*>> shown;
+    shown.reserve(lastShown_.size());
     const Object* only = cover.get();
     for (const Drawable* drawable : drawables)
         if (drawable->live() && drawable->started() && drawable->color.a > 0 &&
             (!only || drawable->object().parent() == only))
-            ordered.emplace_back(drawable->object().order(), drawable);
-    std::ranges::stable_sort(ordered, {}, [](const auto& entry) { return entry.first; });
+            shown.emplace_back(drawable->object().order(), drawable);
+    if (shown == lastShown_)
+        return lastOrder_;
 
-    std::vector<const Drawable*> result(ordered.size());
-    std::ranges::transform(ordered, result.begin(), [](const auto& entry) { return entry.second; });
-    return result;
+    lastShown_ = shown;
+    std::ranges::stable_sort(shown, {}, [](const auto& entry) { return entry.first; });
+    lastOrder_.resize(shown.size());
+    std::ranges::transform(shown, lastOrder_.begin(), [](const auto& entry) { return entry.second; });
+    return lastOrder_;
 }
 
 Vec2 screenPixels() {

@@ -24,6 +24,11 @@ public:
     std::vector<Picture> preloads;
     /// Changes with every scene load, which is when pictures are loaded and let go.
     int sceneSerial = 0;
+
+private:
+    /// Most frames show what the last one did, in the same order, and need not sort it again.
+    mutable std::vector<std::pair<int, const Drawable*>> lastShown_;
+    mutable std::vector<const Drawable*> lastOrder_;
 };
 
 /// From the world to the screen's pixels, y downward, through the camera where it is drawn.

@@ -170,9 +170,11 @@ void Renderer::add(SDL_Texture* texture, Blend blend, const std::array<Corner, 4
     batchBlend_ = blend;
 
     const auto first = static_cast<int>(vertices_.size());
+    // Nearly every quad is of one colour, which is worth converting once.
+    const SDL_Color flat = toBytes(corners[0].color);
     for (const Corner& corner : corners)
         vertices_.push_back({{corner.at.x * zoom_, corner.at.y * zoom_},
-                             toBytes(corner.color),
+                             corner.color == corners[0].color ? flat : toBytes(corner.color),
                              {clamp01(corner.uv.x), clamp01(corner.uv.y)}});
     // SDL's software renderer takes any upright quad for a plain copy, even one whose picture lies on its side.
     if (software_ && corners[0].at.y != corners[1].at.y) {
