@@ -6,7 +6,8 @@ namespace engine {
 
 namespace {
 constexpr int measuringSize = 96;
-}
+constexpr std::size_t mostWidthsKept = 4096;
+} // namespace
 
 Fonts::Fonts() {
     if (TTF_Init() != 0)
@@ -31,9 +32,15 @@ TTF_Font* Fonts::at(int pixels, bool bold) {
 }
 
 float Fonts::width(const std::string& line, bool bold) {
+    auto& widths = widths_[bold ? 1 : 0];
+    if (const auto found = widths.find(line); found != widths.end())
+        return found->second;
+    // Counters and clocks make new lines all the time, and none of them is worth keeping for good.
+    if (widths.size() >= mostWidthsKept)
+        widths.clear();
     int pixels = 0;
     TTF_SizeUTF8(at(measuringSize, bold), line.c_str(), &pixels, nullptr);
-    return static_cast<float>(pixels) / measuringSize;
+    return widths[line] = static_cast<float>(pixels) / measuringSize;
 }
 
 float Fonts::lineHeight() {

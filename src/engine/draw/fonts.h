@@ -4,6 +4,7 @@
 
 #include <SDL_ttf.h>
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -22,6 +23,9 @@ public:
 
 private:
     std::map<std::pair<int, bool>, TTF_Font*> open_;
+    /// Laying out text measures the same lines again and again, and shaping them is not cheap.
+    /// Regular, then bold.
+    std::array<std::map<std::string, float, std::less<>>, 2> widths_;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <fstream>
+#include <map>
 
 namespace engine {
 
@@ -38,7 +39,11 @@ Vec2 readSize(const std::filesystem::path& file) {
 }
 
 std::optional<int> idOf(std::string_view name) {
-    return assets::indexOf(std::string(prefix).append(name).append(ending));
+    // A scene names the same few pictures thousands of times.
+    static std::map<std::string, std::optional<int>, std::less<>> known;
+    if (const auto found = known.find(name); found != known.end())
+        return found->second;
+    return known[std::string(name)] = assets::indexOf(std::string(prefix).append(name).append(ending));
 }
 
 } // namespace
