@@ -42,7 +42,8 @@ std::uint32_t bigEndian(std::span<const unsigned char> bytes) {
 
 /// What is wrong with a file that no whole database could be, going by its header.
 std::string faultOf(const std::filesystem::path& file) {
-    constexpr std::string_view signature{"SQLite format 3", 16};
+    // The terminating zero is part of it.
+    constexpr std::string_view signature{"SQLite format 3\0", 16};
     std::array<unsigned char, 100> header{};
     std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
     if (!std::equal(signature.begin(), signature.end(), header.begin()))

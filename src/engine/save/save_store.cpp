@@ -77,6 +77,7 @@ void FreshSave::discard() const {
             remove(sibling(file_, ending), ignored);
     } catch (const Error&) {
         // Another copy has taken it since, or its folder cannot be written to: nothing here is this launch's.
+        return;
     }
 }
 
