@@ -91,7 +91,7 @@ TEST_P(NoLevel, IsWonWithoutTouchingTheScreen) {
             Session game(saveWith(garageAt(level)), optionsFor(seed));
             playLevel(game, level.set, level.number);
             game->waitUntil([] { return !LevelInfo::playing(); }, 300);
-            return LevelInfo::LevelStatus != status::Won;
+            return LevelInfo::stageLost();
         };
         EXPECT_TRUE(mostly(loses)) << "level " << level.number;
     }

@@ -68,6 +68,9 @@ Place vrell() {
          {{Foe::Zombie, {-3.2, 3.9}, 16, 0.7, 3},
           {Foe::Runner, {4.2, 3.2}, 10, 1, 4},
           {Foe::Armoured, {2.1, 3.5}, 3, 4, 6}}},
+        // A patrol comes up the road behind whoever lingers at the gate, and backs up against the barrier to reload,
+        // where the turrets cannot reach.
+        {{}, {{Foe::Gunner, {0, -4.5}, 2, 15, 40}}},
     };
     return place;
 }
