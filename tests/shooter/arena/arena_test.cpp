@@ -77,8 +77,22 @@ void stepIntoExit(ArenaSession& game) {
     }
 }
 
+/// The dark plate under an exit's words covers them all.
+void expectBacked(const Object& marker, Rect words) {
+    const Sprite& plate = marker.findChild("Backing")->get<Sprite>();
+    ASSERT_TRUE(plate.enabled());
+    const Bounds covered = plate.bounds();
+    const Camera& camera = *Camera::current();
+    // The camera's fractions run up the screen, and the boxes of text down it.
+    const Vec2 low = camera.worldToScreen(covered.min), high = camera.worldToScreen(covered.max);
+    EXPECT_LE(low.x, words.x);
+    EXPECT_GE(high.x, words.x + words.w);
+    EXPECT_LE(1 - high.y, words.y);
+    EXPECT_GE(1 - low.y, words.y + words.h);
+}
+
 /// Walks the hero over the field; wherever an exit is in view, its marker must be whole on the screen and off the
-/// HUD. Gives the number of times that an exit was in view. The hero keeps out of the open exits.
+/// HUD, on its dark plate. Gives the number of times that an exit was in view. The hero keeps out of the open exits.
 int expectReadableExitMarkers(ArenaSession& game, Bounds field) {
     game.empty();
     const std::vector<Rect> plates = scenes::shooterHudPlates();
@@ -104,6 +118,7 @@ int expectReadableExitMarkers(ArenaSession& game, Bounds field) {
                 EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= 1 && box.y + box.h <= 1);
                 for (Rect plate : plates)
                     EXPECT_FALSE(box.overlaps(plate));
+                expectBacked(*exit->findChild("Marker"), box);
             }
         }
     return seen;

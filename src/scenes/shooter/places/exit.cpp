@@ -42,6 +42,22 @@ void addOpening(Object& exit) {
     exit.add<ShownWhile>(opening, [] { return ShooterFinish::currentKills > 0 && ShooterFinish::remainingKills <= 0; });
 }
 
+/// A dark plate under the words, sized to them, so that they read as well over snow as over asphalt. It reaches no
+/// further round them than the margin that keeps them off the HUD.
+void addBacking(Object& words, const Text& marker) {
+    auto& plate = words.addChild("Backing").setOrder(-1).add<Sprite>("ui/plates/flat", Vec2{}, palette::veil);
+    plate.corner = 0.05f;
+    words.add<Animator>().addState("Fit", [&plate, &marker](float) {
+        const std::optional<Rect> box = marker.drawnBox();
+        const Camera* camera = Camera::current();
+        plate.setEnabled(box && camera);
+        if (!plate.enabled())
+            return;
+        const Vec2 size = camera->screenToWorld({box->w, box->h}) - camera->screenToWorld({});
+        plate.size = Vec2{std::abs(size.x), std::abs(size.y)} + Vec2{0.14f, 0.06f};
+    });
+}
+
 void buildExit(Object& exit) {
     exit.setTag(tags::Finish).setLayer(layers::pickups).setOrder(order::pickUps);
     exit.add<Collider>(Shape::circle(0.25f), Contact::Trigger);
@@ -55,6 +71,7 @@ void buildExit(Object& exit) {
     words.add<ClearOfHud>(shooterHudPlates(), Vec2{0.012f, 0.02f});
     marker.color = palette::text;
     marker.shadow = true;
+    addBacking(words, marker);
     exit.add<ShooterFinish>(marker, "race/finishsound");
 }
 
