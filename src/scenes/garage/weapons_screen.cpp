@@ -53,8 +53,9 @@ Object& addPage(const Layout& screen, int number) {
         const Rect cell = cellOf(screen, place++);
         page.plate(screen.inset(cell, 2), Plate::Flat, palette::text.withAlpha(0.13f));
         page.picture("ui/glow", cell.part({0.02f, 0, 0.96f, 0.76f}), palette::text.withAlpha(0.45f));
-        page.icon(weaponPicture(offer.id), cell.part({0.04f, 0.12f, 0.92f, 0.5f}));
-        page.label({offer.name.ru, offer.name.en}, cell.part({0.04f, 0.62f, 0.92f, 0.34f}), {.size = 13, .wrap = true});
+        page.icon(weaponPicture(offer.id), cell.part({0.04f, 0.1f, 0.92f, 0.46f}));
+        // Clear of the chosen frame, which is drawn over the cell's rim.
+        page.label({offer.name.ru, offer.name.en}, cell.part({0.06f, 0.57f, 0.88f, 0.34f}), {.size = 13, .wrap = true});
     }
     return page.object();
 }

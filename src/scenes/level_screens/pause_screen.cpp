@@ -13,12 +13,12 @@ Object& addPauseScreen(const Layout& screen, const Places& places) {
 
     const auto addChoice = [&](Rect zone, Plate kind, const char* glyph, Words caption) {
         pause.button({}, zone, kind, glyph);
-        // A caption is wider than its button, so in a corner it runs inwards.
-        const float width = 0.28f;
-        const float centred = zone.centre().x - width / 2;
-        const Align align = centred < 0 ? Align::Left : centred + width > 1 ? Align::Right : Align::Centre;
-        pause.label(caption, {std::clamp(centred, 0.015f, 0.985f - width), zone.h + 0.005f, width, 0.045f},
-                    {.size = 20, .align = align, .shadow = true});
+        // A tag under the button: the road beneath may be snow or salt. It is only a little wider than the button,
+        // so that in the landscape scenes it stays clear of the enemy counter.
+        Rect tag = pause.inset(zone, -6);
+        tag = {std::clamp(tag.x, 0.01f, 0.99f - tag.w), zone.h + 0.006f, tag.w, 0.042f};
+        pause.plate(tag, Plate::Flat, palette::ink.withAlpha(0.85f));
+        pause.label(caption, tag.part({0.05f, 0.1f, 0.9f, 0.8f}), {.size = 20, .shadow = true});
     };
     addChoice(places.zones.pause, Plate::Primary, "ui/glyphs/play", {"Продолжить", "Resume"});
     addChoice(places.zones.pauseExit, Plate::Button, "ui/glyphs/garage", {"В гараж", "Garage"});
