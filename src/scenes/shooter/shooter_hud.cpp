@@ -119,11 +119,11 @@ void addEnemyCounter(Object& hud, UIShooter::View& view) {
     constexpr Rect symbol = enemiesPanel.part({0.12f, 0.1f, 0.32f, 0.58f});
     const auto cleared = [] { return !ShooterFinish::freeRoam() && ShooterFinish::remainingKills <= 0; };
     plate(hud, enemiesPanel, Plate::Panel);
-    view.Enemies = label(hud, enemiesPanel.part({0.09f, 0.68f, 0.82f, 0.22f}));
+    view.Enemies = label(hud, enemiesPanel.part({0.04f, 0.64f, 0.92f, 0.28f}));
 
     Object& fight = shownWhile(hud, "Fight", std::not_fn(cleared));
     icon(fight, "ui/icons/skull", symbol);
-    OverlayText& count = label(fight, enemiesPanel.part({0.45f, 0.1f, 0.45f, 0.58f}));
+    OverlayText& count = label(fight, enemiesPanel.part({0.45f, 0.08f, 0.45f, 0.56f}));
     count.color = palette::hazard;
     fight.add<Animator>().addState(
         "Count", [&count](float) { count.text = std::to_string(std::abs(ShooterFinish::remainingKills)); });
