@@ -20,6 +20,8 @@ struct Places {
     engine::Rect prizes;
     /// Under the buttons of the end screens, where there is room for one.
     engine::Rect crest{};
+    /// The least width of the caption's tag under a pause button. Portrait has room for the whole word.
+    float pauseTag = 0;
 };
 
 constexpr Places portrait{
@@ -38,6 +40,7 @@ constexpr Places portrait{
     .offerPrizes = {0.652f, 0.264f, 0.276f, 0.045f},
     .prizes = {0.12f, 0.64f, 0.76f, 0.1f},
     .crest = {0.05f, 0.645f, 0.9f, 0.32f},
+    .pauseTag = 0.3f,
 };
 
 constexpr Places landscape{

@@ -13,9 +13,10 @@ Object& addPauseScreen(const Layout& screen, const Places& places) {
 
     const auto addChoice = [&](Rect zone, Plate kind, const char* glyph, Words caption) {
         pause.button({}, zone, kind, glyph);
-        // A tag under the button: the road beneath may be snow or salt. It is only a little wider than the button,
-        // so that in the landscape scenes it stays clear of the enemy counter.
+        // A tag under the button: the road beneath may be snow or salt. In the landscape scenes it is only a little
+        // wider than the button, so that it stays clear of the enemy counter.
         Rect tag = pause.inset(zone, -6);
+        tag.w = std::max(tag.w, places.pauseTag);
         tag = {std::clamp(tag.x, 0.01f, 0.99f - tag.w), zone.h + 0.006f, tag.w, 0.042f};
         pause.plate(tag, Plate::Flat, palette::ink.withAlpha(0.85f));
         pause.label(caption, tag.part({0.05f, 0.1f, 0.9f, 0.8f}), {.size = 20, .shadow = true});
