@@ -150,3 +150,30 @@ TEST(Motion, WhatAStepMovesIsDrawnSmoothlyWithItsFollowers) {
 }
 
 } // namespace
+
+TEST_F(Physics, RaysFindCollidersWhereverTheyHaveGoneAndOnlyOnTheLayerTheyAreOn) {
+    ball("rolled", {}).get<Body>().setVelocity({2, 0});
+    Object& put = wall("put", {0, 5}, {0.2f, 0.2f});
+    Object& thrown = ball("thrown", {0, 10});
+    Object& relayered = wall("relayered", {2, 15}, {0.2f, 0.2f});
+    Object& gone = wall("gone", {2, 20}, {0.2f, 0.2f});
+    game->wait(1);
+    put.setPosition({2, 5});
+    thrown.setPosition({2, 10});
+    relayered.setLayer(4);
+    gone.destroy();
+    game->frames(1);
+
+    const struct {
+        Vec2 from;
+        LayerMask mask;
+        std::string seen;
+    } rays[] = {
+        {{1, 0}, allLayers, "rolled"},  {{1, 5}, allLayers, "put"}, {{1, 10}, allLayers, "thrown"}, {{1, 15}, 1, ""},
+        {{1, 15}, 1 << 4, "relayered"}, {{1, 20}, allLayers, ""},
+    };
+    for (const auto& ray : rays) {
+        const auto hit = physics::castRay(ray.from, {1, 0}, 4, ray.mask);
+        EXPECT_EQ(hit ? hit->object->name() : "", ray.seen) << "from " << ray.from.y;
+    }
+}

@@ -54,8 +54,10 @@ void Body::catchUp() {
         return enter();
     const b2Vec2 position = toBox2d(object().position());
     const float angle = object().angle() * radiansPerDegree;
-    if (position != body_->GetPosition() || angle != body_->GetAngle())
+    if (position != body_->GetPosition() || angle != body_->GetAngle()) {
         body_->SetTransform(position, angle);
+        Simulation::get().solids.moveAll(*body_);
+    }
 }
 
 void Body::release() {

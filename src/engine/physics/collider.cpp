@@ -153,8 +153,10 @@ void Collider::catchUp() {
         return place(carrier, toCarrier);
     if (isTrigger())
         Simulation::get().triggers.move(*this, poseOf(carrierObject));
-    else if (placed_->anchor)
+    else if (placed_->anchor) {
         placed_->anchor->SetTransform(toBox2d(object().position()), object().angle() * radiansPerDegree);
+        Simulation::get().solids.move(*this);
+    }
 }
 
 void Collider::place(Body* carrier, const Affine& toCarrier) {
@@ -184,6 +186,7 @@ void Collider::place(Body* carrier, const Affine& toCarrier) {
     fixture.restitution = bounce_;
     fixture.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     placed_->fixture = (carrier ? carrier->body_ : placed_->anchor)->CreateFixture(&fixture);
+    simulation.solids.add(*this);
     if (carrier)
         carrier->applyMass();
 }
@@ -191,6 +194,8 @@ void Collider::place(Body* carrier, const Affine& toCarrier) {
 void Collider::release() {
     if (!placed_)
         return;
+    if (placed_->fixture)
+        Simulation::get().solids.remove(*this);
     if (placed_->anchor) {
         Simulation::get().world.DestroyBody(placed_->anchor);
     } else if (placed_->fixture) {

@@ -33,6 +33,7 @@ struct Collider::Placed {
     /// The static body that holds the fixture of a collider without a `Body`.
     b2Body* anchor = nullptr;
 
+    /// In the triggers' tree, or in the tree of its layer's solids.
     int proxy = b2_nullNode;
     /// The carrier's place in the world.
     b2Transform pose;

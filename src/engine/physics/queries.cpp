@@ -22,8 +22,10 @@ public:
         hitWhatHoldsTheOrigin();
         const b2RayCastInput input{toBox2d(origin_), toBox2d(origin_ + direction_ * length_), 1};
         if ((hits_.empty() || !firstOnly_) && length_ > 0 && b2DistanceSquared(input.p1, input.p2) > b2_epsilon) {
-            Solids solids{*this, simulation_.world.GetContactManager().m_broadPhase};
-            solids.tree.RayCast(&solids, input);
+            simulation_.solids.castRay(input, mask_, [&](Collider& solid, const b2RayCastInput& part) {
+                b2RayCastOutput output;
+                return solid.placed()->fixture->RayCast(&output, part, 0) ? offer(solid, output.fraction) : carryOn;
+            });
             if (simulation_.triggers.mayBeOn(mask_))
                 simulation_.triggers.tree().RayCast(this, input);
         }
@@ -44,26 +46,13 @@ public:
 private:
     static constexpr float carryOn = -1;
 
-    /// Unlike the world's own ray cast, this looks at a collider's layer before it works out a hit.
-    struct Solids {
-        Ray& ray;
-        const b2BroadPhase& tree;
-
-        float RayCastCallback(const b2RayCastInput& input, int proxy) const {
-            b2Fixture& fixture = *static_cast<b2FixtureProxy*>(tree.GetUserData(proxy))->fixture;
-            Collider& solid = colliderOf(fixture);
-            b2RayCastOutput output;
-            const bool hit = solid.placed()->onLayers(ray.mask_) && fixture.RayCast(&output, input, 0);
-            return hit ? ray.offer(solid, output.fraction) : carryOn;
-        }
-    };
-
     void hitWhatHoldsTheOrigin() {
         const b2Vec2 point = toBox2d(origin_);
-        simulation_.near({point, point}, mask_, [&](Collider& collider) {
+        const auto holds = [&](Collider& collider) {
             if (collider.placed()->shape->TestPoint(collider.placed()->currentPose(), point))
                 offer(collider, 0);
-        });
+        };
+        simulation_.near({point, point}, mask_, holds, Simulation::Order::Any);
     }
 
     /// Answers with how much of the ray is still worth casting.

@@ -39,7 +39,8 @@ void Simulation::step() {
     catchUp();
     world.Step(time::step, velocityIterations, positionIterations);
     for (Body* body : bodies) {
-        const b2Body& moved = *body->body_;
+        b2Body& moved = *body->body_;
+        solids.moveAll(moved);
         if (moved.IsAwake())
             body->object().placeByPhysics(fromBox2d(moved.GetPosition()), moved.GetAngle() / radiansPerDegree);
     }

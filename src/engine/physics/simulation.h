@@ -2,6 +2,7 @@
 
 #include "engine/core/service.h"
 #include "engine/physics/contacts.h"
+#include "engine/physics/layer_trees.h"
 #include "engine/physics/triggers.h"
 
 #include <array>
@@ -23,14 +24,22 @@ public:
     LayerMask layersMeeting(int layer) const { return ~apart_[static_cast<std::size_t>(layer)]; }
     void forgetSeparations() { apart_ = {}; }
 
-    /// Calls `visit` for every collider on those layers that may reach into the box.
+    enum class Order {
+        /// The solids as Box2D's tree gives them, the order that `overlapCircle` answers in.
+        Box2d,
+        /// Faster for a few layers, as the others are not looked at.
+        Any,
+    };
+    /// Calls `visit` for every collider on those layers that may reach into the box: the solids, then the triggers.
     template <class Visit>
-    void near(const b2AABB& box, LayerMask mask, Visit visit) const;
+    void near(const b2AABB& box, LayerMask mask, Visit visit, Order order = Order::Box2d) const;
 
     std::uint64_t newColliderId() { return ++colliderIds_; }
 
     Contacts contacts;
     Triggers triggers;
+    /// For ray casts that look at a few layers.
+    LayerTrees solids;
     b2World world{{0, 0}};
     /// In the order they joined.
     std::vector<Body*> bodies;
@@ -44,7 +53,7 @@ private:
 };
 
 template <class Visit>
-void Simulation::near(const b2AABB& box, LayerMask mask, Visit visit) const {
+void Simulation::near(const b2AABB& box, LayerMask mask, Visit visit, Order order) const {
     struct Query : b2QueryCallback {
         Query(const Triggers& all, LayerMask layers, Visit& action) : triggers(all), mask(layers), visit(action) {}
         bool offer(Collider& collider) {
@@ -60,7 +69,10 @@ void Simulation::near(const b2AABB& box, LayerMask mask, Visit visit) const {
         Visit& visit;
     } query(triggers, mask, visit);
 
-    world.QueryAABB(&query, box);
+    if (order == Order::Box2d)
+        world.QueryAABB(&query, box);
+    else
+        solids.near(box, mask, visit);
     if (triggers.mayBeOn(mask))
         triggers.tree().Query(&query, box);
 }
