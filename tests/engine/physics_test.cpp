@@ -123,6 +123,11 @@ TEST_F(Physics, RaysHitWhatTheyStartInAndListTheNearestFirst) {
     for (const RayHit& hit : physics::castRayAll({}, {7, 0}, 10, 513))
         log += hit.object->name() + ' ';
     EXPECT_EQ(log, "caster neighbour wall ");
+    for (const float length : {10.f, 0.f}) {
+        const auto first = physics::castRay({}, {7, 0}, length, 513);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->object->name(), "caster") << "a ray of " << length;
+    }
     const auto sight = physics::castRay({}, {1, 0}, 5, 1025);
     ASSERT_TRUE(sight);
     EXPECT_EQ(sight->object, &hero);
@@ -175,5 +180,17 @@ TEST_F(Physics, RaysFindCollidersWhereverTheyHaveGoneAndOnlyOnTheLayerTheyAreOn)
     for (const auto& ray : rays) {
         const auto hit = physics::castRay(ray.from, {1, 0}, 4, ray.mask);
         EXPECT_EQ(hit ? hit->object->name() : "", ray.seen) << "from " << ray.from.y;
+    }
+}
+
+TEST_F(Physics, ARayFromInsideACrowdHitsItsCasterFirst) {
+    for (const Vec2 spot : {Vec2{0.1f, 0}, Vec2{-0.1f, 0}, Vec2{0, 0.1f}, Vec2{0, -0.1f}, Vec2{0.12f, 0.12f},
+                            Vec2{-0.12f, -0.12f}, Vec2{0.12f, -0.12f}, Vec2{-0.12f, 0.12f}})
+        ball("neighbour", spot);
+    ball("caster", {});
+    for (const Vec2 way : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, -1}}) {
+        const auto first = physics::castRay({}, way, 3);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->object->name(), "caster") << way.x << ", " << way.y;
     }
 }

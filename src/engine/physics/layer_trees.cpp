@@ -6,9 +6,15 @@ namespace engine {
 
 namespace {
 
+/// Keeps every shape clear of its leaf's edge, so that a ray that starts on the shape's outline meets the leaf
+/// whatever the rounding in the tree's test.
+constexpr float leafMargin = 0.01f;
+
 b2AABB boxOf(const Collider::Placed& placed) {
     b2AABB box;
     placed.shape->ComputeAABB(&box, placed.currentPose(), 0);
+    box.lowerBound -= {leafMargin, leafMargin};
+    box.upperBound += {leafMargin, leafMargin};
     return box;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/physics/simulation.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine::physics {
 
@@ -19,15 +20,27 @@ public:
 
     std::vector<RayHit> cast() {
         simulation_.catchUp();
-        hitWhatHoldsTheOrigin();
         const b2RayCastInput input{toBox2d(origin_), toBox2d(origin_ + direction_ * length_), 1};
-        if ((hits_.empty() || !firstOnly_) && length_ > 0 && b2DistanceSquared(input.p1, input.p2) > b2_epsilon) {
+        const b2AABB origin{input.p1, input.p1};
+        const auto hitIfHolding = [&](Collider& collider) {
+            if (holdsOrigin(collider))
+                offer(collider, 0);
+        };
+        simulation_.triggers.near(origin, mask_, hitIfHolding);
+        if (length_ > 0 && b2DistanceSquared(input.p1, input.p2) > b2_epsilon) {
+            // A solid that holds the origin lies across the ray too, so the ray meets it on its way.
             simulation_.solids.castRay(input, mask_, [&](Collider& solid, const b2RayCastInput& part) {
+                if (holdsOrigin(solid)) {
+                    offer(solid, 0);
+                    return firstOnly_ ? justPastTheOrigin : carryOn;
+                }
                 b2RayCastOutput output;
                 return solid.placed()->fixture->RayCast(&output, part, 0) ? offer(solid, output.fraction) : carryOn;
             });
             if (simulation_.triggers.mayBeOn(mask_))
                 simulation_.triggers.tree().RayCast(this, input);
+        } else {
+            simulation_.solids.near(origin, mask_, hitIfHolding);
         }
         // Of the colliders that hold the origin, the caster's own comes first.
         std::ranges::sort(hits_, {}, [&](const RayHit& hit) {
@@ -45,14 +58,11 @@ public:
 
 private:
     static constexpr float carryOn = -1;
+    /// Cuts the ray down to the colliders that hold the origin too, as 0 would end it.
+    static constexpr float justPastTheOrigin = std::numeric_limits<float>::min();
 
-    void hitWhatHoldsTheOrigin() {
-        const b2Vec2 point = toBox2d(origin_);
-        const auto holds = [&](Collider& collider) {
-            if (collider.placed()->shape->TestPoint(collider.placed()->currentPose(), point))
-                offer(collider, 0);
-        };
-        simulation_.near({point, point}, mask_, holds, Simulation::Order::Any);
+    bool holdsOrigin(const Collider& collider) const {
+        return collider.placed()->shape->TestPoint(collider.placed()->currentPose(), toBox2d(origin_));
     }
 
     /// Answers with how much of the ray is still worth casting.

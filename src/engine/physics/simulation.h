@@ -24,15 +24,10 @@ public:
     LayerMask layersMeeting(int layer) const { return ~apart_[static_cast<std::size_t>(layer)]; }
     void forgetSeparations() { apart_ = {}; }
 
-    enum class Order {
-        /// The solids as Box2D's tree gives them, the order that `overlapCircle` answers in.
-        Box2d,
-        /// Faster for a few layers, as the others are not looked at.
-        Any,
-    };
-    /// Calls `visit` for every collider on those layers that may reach into the box: the solids, then the triggers.
+    /// Calls `visit` for every collider on those layers that may reach into the box: the solids in the order of
+    /// Box2D's tree, which `overlapCircle` answers in, then the triggers.
     template <class Visit>
-    void near(const b2AABB& box, LayerMask mask, Visit visit, Order order = Order::Box2d) const;
+    void near(const b2AABB& box, LayerMask mask, Visit visit) const;
 
     std::uint64_t newColliderId() { return ++colliderIds_; }
 
@@ -53,28 +48,21 @@ private:
 };
 
 template <class Visit>
-void Simulation::near(const b2AABB& box, LayerMask mask, Visit visit, Order order) const {
+void Simulation::near(const b2AABB& box, LayerMask mask, Visit visit) const {
     struct Query : b2QueryCallback {
-        Query(const Triggers& all, LayerMask layers, Visit& action) : triggers(all), mask(layers), visit(action) {}
-        bool offer(Collider& collider) {
-            if (collider.placed()->onLayers(mask))
-                visit(collider);
+        Query(LayerMask layers, Visit& action) : mask(layers), visit(action) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (Collider& solid = colliderOf(*fixture); solid.placed()->onLayers(mask))
+                visit(solid);
             return true;
         }
-        bool ReportFixture(b2Fixture* fixture) override { return offer(colliderOf(*fixture)); }
-        bool QueryCallback(int proxy) { return offer(triggers.at(proxy)); }
 
-        const Triggers& triggers;
         LayerMask mask;
         Visit& visit;
-    } query(triggers, mask, visit);
+    } query(mask, visit);
 
-    if (order == Order::Box2d)
-        world.QueryAABB(&query, box);
-    else
-        solids.near(box, mask, visit);
-    if (triggers.mayBeOn(mask))
-        triggers.tree().Query(&query, box);
+    world.QueryAABB(&query, box);
+    triggers.near(box, mask, visit);
 }
 
 } // namespace engine

@@ -19,6 +19,9 @@ public:
     const b2DynamicTree& tree() const { return tree_; }
     Collider& at(int proxy) const { return *static_cast<Collider*>(tree_.GetUserData(proxy)); }
     bool mayBeOn(LayerMask mask) const { return (mask & layers_) != 0; }
+    /// Calls `visit` for every trigger on those layers that may reach into the box.
+    template <class Visit>
+    void near(const b2AABB& box, LayerMask mask, Visit visit) const;
 
 private:
     using Pair = std::pair<std::uint64_t, std::uint64_t>;
@@ -40,5 +43,21 @@ private:
     std::vector<Pair> touching_;
     std::vector<Meeting> meetings_;
 };
+
+template <class Visit>
+void Triggers::near(const b2AABB& box, LayerMask mask, Visit visit) const {
+    struct Query {
+        const Triggers& triggers;
+        LayerMask mask;
+        Visit& visit;
+        bool QueryCallback(int proxy) {
+            if (Collider& trigger = triggers.at(proxy); trigger.placed()->onLayers(mask))
+                visit(trigger);
+            return true;
+        }
+    } query{*this, mask, visit};
+    if (mayBeOn(mask))
+        tree_.Query(&query, box);
+}
 
 } // namespace engine
