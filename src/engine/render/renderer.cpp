@@ -70,10 +70,10 @@ void Renderer::drawFrame(const SDL_Rect& viewport) {
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
     SDL_RenderClear(&target_);
     SDL_RenderSetViewport(&target_, &viewport);
-    if (background != colors::black) {
-        const SDL_Color bytes = toBytes(background);
-        SDL_SetRenderDrawColor(&target_, bytes.r, bytes.g, bytes.b, 255);
-        SDL_RenderFillRect(&target_, nullptr);
+    // Painted with a picture rather than filled, since a software rasteriser compiles each new way of drawing.
+    if (background != colors::black && select(Picture::solid(), Blend::Normal)) {
+        constexpr Rect wholeScreen{0, 0, 1, 1};
+        box(centredOn(wholeScreen), extentOf(wholeScreen), wholePicture, background.withAlpha(1));
     }
 
     for (const Drawable* drawable : stage.showing())
