@@ -73,7 +73,7 @@ public:
     explicit Tour(double emptyWindowMemory)
         : game(veteranSave({{"bonus5", 500}, {"ivStat3", 30}})), window_({.title = "Scrapway"}, loader_),
           baseMemory_(emptyWindowMemory) {
-        window_.show(game->runtime(), {});
+        window_.show(game->runtime(), nullptr);
         game->runFrame = [this](Runtime& runtime, double seconds) { runFrame(runtime, seconds); };
     }
 

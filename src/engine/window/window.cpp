@@ -1,8 +1,6 @@
 #include "engine/window/window.h"
 
-#include "engine/core/assets.h"
 #include "engine/draw/stage.h"
-#include "engine/render/bitmap.h"
 
 #include <algorithm>
 #include <utility>
@@ -74,10 +72,10 @@ Window::Window(const WindowOptions& options, PictureLoader& loader)
     SDL_SetWindowMinimumSize(window_.get(), smallestSide, smallestSide);
 }
 
-void Window::show(Runtime& game, const std::string& icon) {
+void Window::show(Runtime& game, SDL_Surface* icon) {
     game_ = &game;
-    if (!icon.empty())
-        SDL_SetWindowIcon(window_.get(), bitmap::load(assets::file(Picture(icon).id())).get());
+    if (icon)
+        SDL_SetWindowIcon(window_.get(), icon);
     SDL_ShowWindow(window_.get());
 }
 

@@ -20,7 +20,8 @@ class Window {
 public:
     /// Opens it hidden and upright. Nothing else may be called before `show`.
     Window(const WindowOptions& options, PictureLoader& loader);
-    void show(Runtime& game, const std::string& icon);
+    /// The icon may be null.
+    void show(Runtime& game, SDL_Surface* icon);
 
     /// Hands the waiting events to the game. False once the player has closed the window.
     bool pollEvents();
