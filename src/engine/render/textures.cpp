@@ -8,8 +8,9 @@
 namespace engine {
 
 namespace {
-/// The time that a frame may spend on pictures that it does not need yet.
-constexpr std::chrono::milliseconds uploadBudget{2};
+/// The pixels that a frame may turn into textures before they are needed. Little enough to keep a frame well within
+/// a millisecond even on a software rasteriser; a picture that is needed sooner is taken in when it is drawn.
+constexpr float uploadPixelsPerFrame = 32 * 1024;
 constexpr int framesToKeepALine = 120;
 } // namespace
 
@@ -20,6 +21,11 @@ Textures::Sized Textures::upload(SDL_Surface& bitmap) {
     Owned<SDL_Texture> texture = own(SDL_CreateTextureFromSurface(&renderer_, &bitmap), "make a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return {std::move(texture), {static_cast<float>(bitmap.w), static_cast<float>(bitmap.h)}};
+}
+
+float Textures::pixelsOf(Picture picture) const {
+    const Vec2 size = picture.pixels() * (detail_ == Detail::Half ? 0.5f : 1.f);
+    return size.x * size.y;
 }
 
 void Textures::takeIn(Picture picture) {
@@ -68,9 +74,14 @@ double Textures::megabytes() const {
 }
 
 void Textures::endFrame() {
-    const auto until = std::chrono::steady_clock::now() + uploadBudget;
-    for (std::optional<Picture> ready; std::chrono::steady_clock::now() < until && (ready = loader_.anyReady());)
+    // What a frame leaves unused is saved up, so that a large picture gets its turn; but only while one is waiting,
+    // so that nothing can come in a rush.
+    std::optional<Picture> ready = loader_.anyReady();
+    uploadAllowance_ = ready ? uploadAllowance_ + uploadPixelsPerFrame : 0;
+    for (float pixels = 0; ready && (pixels = pixelsOf(*ready)) <= uploadAllowance_; ready = loader_.anyReady()) {
+        uploadAllowance_ -= pixels;
         takeIn(*ready);
+    }
     if (++frame_ % framesToKeepALine == 0)
         std::erase_if(lines_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > framesToKeepALine; });
 }

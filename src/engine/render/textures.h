@@ -38,6 +38,8 @@ private:
     };
 
     Levels& levelsOf(Picture picture) { return pictures_[static_cast<std::size_t>(picture.id())]; }
+    /// Roughly, before it is read.
+    float pixelsOf(Picture picture) const;
     void takeIn(Picture picture);
     Sized upload(SDL_Surface& bitmap);
 
@@ -47,6 +49,7 @@ private:
     std::vector<Levels> pictures_;
     std::map<std::tuple<int, bool, std::string>, Line, std::less<>> lines_;
     int frame_ = 0;
+    float uploadAllowance_ = 0;
 };
 
 } // namespace engine
