@@ -6,12 +6,15 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <pwd.h>
 #include <random>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -119,12 +122,22 @@ TEST_F(Save, AFailedWriteIsReportedAndTriedAgain) {
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    // The limit holds for every file, the test's own output too when it goes to one: let that wait in its buffer.
+    std::fflush(stdout);
+    // The report of the failure goes to a file on the same full disk, and must be lost, not thrown.
+    const int terminal = dup(STDERR_FILENO);
+    const int log = open(file.parent_path().append("console.log").c_str(), O_WRONLY | O_CREAT, 0600);
+    dup2(log, STDERR_FILENO);
     const rlimit fullDisk{0, usual.rlim_max};
     setrlimit(RLIMIT_FSIZE, &fullDisk);
     prefs::writeInt("money", 42);
     game->frames(3);
     setrlimit(RLIMIT_FSIZE, &usual);
+    dup2(terminal, STDERR_FILENO);
+    close(log);
+    close(terminal);
     std::signal(SIGXFSZ, handler);
+    std::clearerr(stdout);
 
     EXPECT_TRUE(told(game, SaveTrouble::WriteFailed));
     game->wait(2);

@@ -1,6 +1,6 @@
 #include "engine/save/save_store.h"
 
-#include <fmt/core.h>
+#include "engine/core/console.h"
 
 #include <cstring>
 #include <fcntl.h>
@@ -94,7 +94,7 @@ SaveStore::SaveStore(const fs::path& file) : file_(resolved(file)), backup_(sibl
         else
             database_->copyTo(backup_);
     } catch (const std::runtime_error& error) {
-        fmt::print(stderr, "no backup was made: {}\n", error.what());
+        tellConsole("no backup was made: {}", error.what());
     }
 }
 
@@ -124,8 +124,8 @@ void SaveStore::recover(const DamagedSave& damage) {
     else
         remove(file_);
     trouble_ = restore ? SaveTrouble::Restored : SaveTrouble::StartedAfresh;
-    fmt::print(stderr, "{}; it is kept as {}, and the game {}\n", damage.what(), aside.string(),
-               restore ? "goes on from the backup" : "starts afresh");
+    tellConsole("{}; it is kept as {}, and the game {}", damage.what(), aside.string(),
+                restore ? "goes on from the backup" : "starts afresh");
 }
 
 const SavedValue* SaveStore::find(std::string_view key) const {
@@ -159,7 +159,7 @@ void SaveStore::flush() {
         framesToRetry_ = framesBetweenRetries;
         if (!std::exchange(failing_, true)) {
             trouble_ = SaveTrouble::WriteFailed;
-            fmt::print(stderr, "{}; it will be tried again\n", error.what());
+            tellConsole("{}; it will be tried again", error.what());
         }
     }
 }

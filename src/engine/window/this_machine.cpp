@@ -1,7 +1,6 @@
+#include "engine/core/console.h"
 #include "engine/render/sdl.h"
 #include "engine/window/play.h"
-
-#include <fmt/core.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -51,7 +50,7 @@ std::function<bool()> networkWatch() {
 
 void openLink(std::string_view url) {
     if (SDL_OpenURL(std::string(url).c_str()) != 0)
-        fmt::print(stderr, "cannot open {}: {}\n", url, SDL_GetError());
+        tellConsole("cannot open {}: {}", url, SDL_GetError());
 }
 
 } // namespace
