@@ -123,9 +123,11 @@ RaceHud addRaceHud(const Layout& screen, int car) {
     hud.picture("race/hud/panel", panelArea);
     addHealth(hud);
     Object& magazineStrip = addAmmunition(hud);
-    addGoalBar(hud);
+    // The pause screen's garage button takes the panel's right-hand section, so what it shows makes way.
+    const Layout readouts = hud.groupShownWhile("readouts", [] { return LevelInfo::LevelStatus != status::Paused; });
+    addGoalBar(readouts);
 
-    const Layout distance = hud.group("distance");
+    const Layout distance = readouts.group("distance");
     distance.number(a1::finish, at(464, 29, 66, 32), {.limit = a1::Limit_999});
     distance.object().setActive(!ScoreBar::levelHasGoal());
 
