@@ -7,6 +7,7 @@
 #include "scenes/cars/car_parts.h"
 #include "scenes/garage/garage_scene.h"
 #include "scenes/garage/workshop.h"
+#include "scenes/kit/closed_plate.h"
 
 using namespace engine;
 using garage_zones::actionStrip;
@@ -73,7 +74,8 @@ void addSwatch(const Layout& catalogue, const CarGeometry& car, int paint) {
 void addPartIcon(const Layout& catalogue, const CarGeometry& car, int slot) {
     const std::optional<Part> part = profile::partInSlot(car.number, slot);
     if (!part) {
-        catalogue.plate(catalogue.inset(cellZone(slot), 2), Plate::Well);
+        const Rect area = catalogue.inset(cellZone(slot), 2);
+        addClosedPlate(catalogue, area, catalogue.inset(area, 6));
         return;
     }
     workshop::addLitIcon(catalogue, fmt::format("cars/icons/{}", lookOf(*part).name), pictureIn(slot));

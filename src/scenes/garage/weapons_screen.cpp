@@ -2,6 +2,7 @@
 #include "garage/weapons/weapon_zones.h"
 #include "race/helpers/shown_while.h"
 #include "scenes/garage/garage_scene.h"
+#include "scenes/kit/closed_plate.h"
 #include "scenes/shooter/weapon_pictures.h"
 
 using namespace engine;
@@ -57,6 +58,8 @@ Object& addPage(const Layout& screen, int number) {
         // Clear of the chosen frame, which is drawn over the cell's rim.
         page.label({offer.name.ru, offer.name.en}, cell.part({0.06f, 0.57f, 0.88f, 0.34f}), {.size = 13, .wrap = true});
     }
+    for (; place < GunShop::slotCount; ++place)
+        addClosedPlate(page, cellOf(screen, place), screen.inset(cellOf(screen, place), 6));
     return page.object();
 }
 

@@ -3,6 +3,7 @@
 #include "race/helpers/shown_while.h"
 #include "scenes/garage/levels/diorama.h"
 #include "scenes/garage/levels/level_choice_screens.h"
+#include "scenes/kit/closed_plate.h"
 
 using namespace engine;
 using namespace LevelInfo;
@@ -60,11 +61,10 @@ constexpr Rect banner{0.02f, 0.746f, 0.96f, 0.152f};
 void addTilePlates(const Layout& cell, SetView& view) {
     for (int tile = 0; tile < Levels_Set; ++tile) {
         const Rect area = cell.inset(garage_zones::setTile(tile), 2);
-        const bool vacant = !setOnTile(tile);
-        view.slotSet[tile] = cell.plate(area, vacant ? Plate::Well : Plate::Button).object();
+        view.slotSet[tile] = cell.plate(area, Plate::Button).object();
         view.AslotSet[tile] = cell.plate(area, Plate::Primary).object().hide();
-        if (vacant)
-            cell.picture("garage/levels/cover", cell.inset(area, 4), colors::white.withAlpha(0.5f));
+        if (!setOnTile(tile))
+            addClosedPlate(cell, area, cell.inset(garage_zones::setTile(tile), 8));
     }
 }
 
