@@ -4,6 +4,7 @@
 #include "garage/control/corner_labels.h"
 #include "race/display/petrol.h"
 #include "scenes/garage/garage_scene.h"
+#include "scenes/garage/workshop.h"
 #include "scenes/kit/wash.h"
 
 using namespace engine;
@@ -86,7 +87,7 @@ void addItemTexts(const Layout& chrome) {
     const Layout texts =
         chrome.groupShownWhile("item texts", [] { return showing(menuScreen::Tuning) || showing(menuScreen::Stats); });
     view.TextName = addOverlayText(texts, "TextName", {0.04f, 0.772f, 0.92f, 0.036f}, palette::hazard);
-    view.TextOpicanie = addOverlayText(texts, "TextOpicanie", {0.04f, 0.888f, 0.92f, 0.09f}, palette::text);
+    view.TextOpicanie = addOverlayText(texts, "TextOpicanie", workshop::description, palette::text);
     view.TextBonus = addOverlayText(texts, "TextBonus", {0.04f, 0.978f, 0.92f, 0.02f}, palette::dim);
 }
 

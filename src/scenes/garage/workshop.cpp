@@ -1,8 +1,10 @@
 #include "scenes/garage/workshop.h"
 
+#include "garage/control/controller.h"
 #include "garage/zones.h"
 #include "profile/cars/car_table.h"
 #include "scenes/cars/car_model.h"
+#include "scenes/kit/closed_plate.h"
 #include "scenes/kit/keeps_shape.h"
 
 #include <algorithm>
@@ -62,6 +64,12 @@ void addLitIcon(const Layout& screen, Picture icon, Rect area) {
 void addSelectionPanel(const Layout& screen) {
     screen.plate({-0.06f, 0.77f, 1.12f, 0.28f});
     screen.plate(screen.inset(garage_zones::actionStrip, 5), Plate::Well);
+    // Closed while there is nothing to read, as a tall screen would leave a long empty well.
+    const Rect readout = screen.inset(description, -4);
+    screen.plate(readout, Plate::Well);
+    const Layout closed =
+        screen.groupShownWhile("closed readout", [] { return MainMenu::view.TextOpicanie->text.empty(); });
+    addClosedPlate(closed, readout, screen.inset(readout, 7));
 }
 
 void addStripHint(const Layout& screen, Words words, std::function<bool()> shown) {

@@ -20,7 +20,11 @@ engine::Object& addMarker(const Layout& screen, std::string_view name, engine::R
 /// An icon with a light behind it, so that dark steel shows on a dark plate.
 void addLitIcon(const Layout& screen, engine::Picture icon, engine::Rect area);
 
-/// The panel at the foot of the screen that holds the selection's name, action strip and description.
+/// Where the selection's description is written, under the action strip.
+constexpr engine::Rect description{0.04f, 0.888f, 0.92f, 0.09f};
+
+/// The panel at the foot of the screen that holds the selection's name, action strip and description, the last in
+/// a readout that fills the foot.
 void addSelectionPanel(const Layout& screen);
 /// Dim words in the place of the action strip, for while it is not offered.
 void addStripHint(const Layout& screen, Words words, std::function<bool()> shown);
