@@ -3,6 +3,8 @@
 #include "race/helpers/pulsing.h"
 #include "race/level/bonus_activation.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace scenes::level_screens {
@@ -21,15 +23,63 @@ OverlayText& addLine(const Layout& screen, Rect area) {
     return line;
 }
 
+/// Keeps the tip's plate round its words, within the room that the screen gives it, so that a short tip does not
+/// sit in a large empty box. The plate is made again whenever the words take up another box.
+class TipPlate : public Behaviour {
+public:
+    TipPlate(const Layout& holder, Rect room, const Text& words) : holder_(holder), room_(room), words_(words) {}
+
+private:
+    void onGui() override {
+        const std::optional<Rect> words = words_->drawnBox();
+        if (!words || *words == fitted_)
+            return;
+        fitted_ = *words;
+        if (plate_)
+            plate_->destroy();
+        const Rect area = around(*words);
+        const Layout plate = holder_.group("plate");
+        plate.plate(area);
+        plate.hazardStrip({area.x + area.w * 0.08f, area.y + share(stripTop).y, area.w * 0.84f, share(stripHeight).y});
+        plate_ = plate.object();
+    }
+
+    /// So many points as shares of the screen's width and height.
+    Vec2 share(float points) const {
+        const Vec2 screen = holder_.size(wholeScreen);
+        return {holder_.points(points) / screen.x, holder_.points(points) / screen.y};
+    }
+
+    Rect around(Rect words) const {
+        const float width = std::clamp(words.w + 2 * share(side).x, room_.w * leastWidth, room_.w);
+        const float top = std::max(room_.y, words.y - share(above).y);
+        const float bottom = std::min(room_.y + room_.h, words.y + words.h + share(below).y);
+        return {room_.x + (room_.w - width) / 2, top, width, bottom - top};
+    }
+
+    // In points: the margins round the words, and the hazard strip that tops the plate.
+    static constexpr float above = 30, below = 18, side = 30, stripTop = 9, stripHeight = 6;
+    /// As a share of the room, so that one short word still reads as a tip.
+    static constexpr float leastWidth = 0.55f;
+
+    Layout holder_;
+    Rect room_;
+    Ref<const Text> words_;
+    Rect fitted_;
+    Ref<Object> plate_;
+};
+
 /// Leaves the text for the booster strip to write.
 OverlayText& addTip(const Layout& screen, const Places& places) {
     const Layout heading = screen.groupShownWhile("heading", [] { return BonusActivation::tip().empty(); });
     addBanner(heading, places.banner, {"ПРИГОТОВЬСЯ", "GET READY"}, palette::text);
 
     const Layout tip = screen.groupShownWhile("tip", [] { return !BonusActivation::tip().empty(); });
-    tip.plate(places.tip);
-    tip.hazardStrip(places.tip.part({0.08f, 0.06f, 0.84f, 0.05f}));
-    return addLine(screen, places.tip.part({0.05f, 0.14f, 0.9f, 0.79f}));
+    OverlayText& words = addLine(screen, places.tip.part({0.05f, 0.14f, 0.9f, 0.79f}));
+    // Over the plate, which is made after it.
+    words.object().setOrder(1);
+    tip.object().add<TipPlate>(tip, places.tip, words);
+    return words;
 }
 
 void addBooster(const Layout& screen, BonusActivation::Strip& strip, int index, const BoosterArt& art) {

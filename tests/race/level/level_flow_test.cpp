@@ -260,6 +260,30 @@ TEST(Advert, AfterADefeatGivesHalfAStartsFuel) {
     EXPECT_TRUE(race.shows("Try again"));
 }
 
+/// The world height of the plate that the start screen puts under the race's tip.
+float tipPlateHeight(const Session& game) {
+    const std::vector<Object*> plates = game.objects("plate");
+    const auto tip = std::ranges::find_if(plates, [](const Object* plate) { return plate->parent()->nameHas("tip"); });
+    if (tip == plates.end() || (*tip)->children().empty())
+        return 0;
+    return (*tip)->children().front()->get<Sprite>().drawnSize().y;
+}
+
+TEST(StartScreen, TheTipsPlateHoldsItsWordsAndNoMore) {
+    for (const int russian : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "rus " << russian);
+        // The race stages of Rozedor, whose tip is a few words, and of Vrell, whose tip takes several lines.
+        std::vector<float> heights;
+        for (const RaceChoice level : {RaceChoice{1, 8}, RaceChoice{3, 12}}) {
+            RaceSession race({{"rus", russian}}, {.set = level.set, .level = level.level, .waiting = true});
+            EXPECT_THAT(race.textFaults(), IsEmpty()) << "set " << level.set;
+            heights.push_back(tipPlateHeight(race));
+        }
+        EXPECT_GT(heights[0], 0);
+        EXPECT_LT(heights[0], 0.6f * heights[1]);
+    }
+}
+
 TEST(LevelScreens, EveryTextFitsInBothLanguages) {
     for (const int russian : {0, 1}) {
         for (const RaceChoice choice : {RaceChoice{1, 1}, RaceChoice{7, 1}, RaceChoice{9, 1}}) {
