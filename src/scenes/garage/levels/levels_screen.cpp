@@ -5,6 +5,7 @@
 #include "scenes/garage/levels/diorama.h"
 #include "scenes/garage/levels/level_choice_screens.h"
 #include "scenes/garage/levels/level_map.h"
+#include "scenes/kit/closed_plate.h"
 
 using namespace engine;
 using namespace LevelInfo;
@@ -77,6 +78,12 @@ void addTiles(const Layout& cell, SetView& sets, LevelView& view) {
     };
     addTimer(eventLevel::Airdrop, sets.TextTimer1);
     addTimer(eventLevel::Hunt, sets.TextTimer2);
+
+    // The grid has room for more levels than most sets have.
+    for (int i = 0; i < Levels_lev; ++i) {
+        const Layout vacant = cell.groupShownWhile("vacant", [i] { return i >= chosenSet().levels; });
+        addClosedPlate(vacant, cell.inset(garage_zones::levelTile(i), 2), levelTileFace(cell, i));
+    }
 }
 
 void addBackgrounds(const Layout& cell, LevelView& view) {
