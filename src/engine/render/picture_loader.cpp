@@ -45,10 +45,17 @@ Detail detailFor(Vec2 screenPixels) {
     return std::max(screenPixels.x, screenPixels.y) <= longestHalfDetailSide ? Detail::Half : Detail::Full;
 }
 
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 PictureLoader::PictureLoader() : workers_(std::clamp(std::thread::hardware_concurrency(), 1u, mostWorkers)) {
 #ifdef __GLIBC__
-    // Bitmaps live for a moment, on other threads. Left to itself, the allocator would keep their memory for good.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024);
+    // Bitmaps live for a moment, on other threads; the large ones go straight back to the system when they are let
+    // go. A lower bound would do the same for the rasteriser's own blocks, which it takes and lets go every frame.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     mallopt(M_ARENA_MAX, 2);
 #endif
     // Left to the first load, this would happen on several threads at once.

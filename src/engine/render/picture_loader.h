@@ -19,6 +19,9 @@ enum class Detail { Full, Half };
 /// The detail that a screen of this many pixels can show.
 Detail detailFor(Vec2 screenPixels);
 
+/// Gives the memory of the pictures that a scene has let go back to the system.
+void returnFreedMemory();
+
 /// Reads pictures on other threads, ahead of their use.
 class PictureLoader {
 public:
@@ -30,6 +33,8 @@ public:
     /// Replaces what is waiting to be read. The first are read first, and what has been read already is kept.
     void request(const std::vector<Picture>& pictures, Detail detail);
     bool requested(Picture picture) const { return results_.contains(picture.id()); }
+    /// Some requested picture has not been taken yet.
+    bool reading() const { return !results_.empty(); }
     /// Waits for the picture, or reads it now if no thread has begun to.
     Bitmaps take(Picture picture);
     /// A requested picture that can be taken without waiting.

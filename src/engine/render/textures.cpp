@@ -39,9 +39,15 @@ void Textures::holdOnly(std::vector<Picture> pictures, Detail detail) {
         for (const Picture picture : pictures)
             kept[static_cast<std::size_t>(picture.id())] = std::move(levelsOf(picture));
     pictures_.swap(kept);
+    // What the last scene held would otherwise stay with the game for good, and the new scene's bitmaps with it.
+    if (std::ranges::any_of(kept, [](const Levels& levels) { return !levels.empty(); })) {
+        kept.clear();
+        returnFreedMemory();
+    }
     detail_ = detail;
     std::erase_if(pictures, [&](Picture picture) { return !levelsOf(picture).empty(); });
     loader_.request(pictures, detail);
+    takingIn_ = !pictures.empty();
 }
 
 const Textures::Levels& Textures::of(Picture picture) {
@@ -81,6 +87,10 @@ void Textures::endFrame() {
     for (float pixels = 0; ready && (pixels = pixelsOf(*ready)) <= uploadAllowance_; ready = loader_.anyReady()) {
         uploadAllowance_ -= pixels;
         takeIn(*ready);
+    }
+    if (takingIn_ && !loader_.reading()) {
+        takingIn_ = false;
+        returnFreedMemory();
     }
     if (++frame_ % framesToKeepALine == 0)
         std::erase_if(lines_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > framesToKeepALine; });

@@ -50,6 +50,8 @@ private:
     std::map<std::tuple<int, bool, std::string>, Line, std::less<>> lines_;
     int frame_ = 0;
     float uploadAllowance_ = 0;
+    /// The scene's pictures are still coming in.
+    bool takingIn_ = false;
 };
 
 } // namespace engine
