@@ -79,12 +79,16 @@ public:
 
     void measure(const std::string& name, const std::function<void()>& play) {
         cpu_.clear();
+        copying_.clear();
         longestChange_ = longestFrame_ = 0;
         batches_ = 0;
         play();
-        const double mean = std::accumulate(cpu_.begin(), cpu_.end(), 0.0) / static_cast<double>(cpu_.size());
-        fmt::print("{:<20}{:>9.2f}{:>10.1f}{:>11.0f}{:>9}{:>14.1f}{:>10.0f}\n", name, mean, longestFrame_,
-                   longestChange_, batches_, drawStats().pictureMegabytes, megabytes("VmHWM") - baseMemory_);
+        const auto mean = [](const std::vector<double>& values) {
+            return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+        };
+        fmt::print("{:<20}{:>9.2f}{:>10.2f}{:>10.1f}{:>11.0f}{:>9}{:>14.1f}{:>10.0f}\n", name, mean(cpu_),
+                   mean(copying_), longestFrame_, longestChange_, batches_, drawStats().pictureMegabytes,
+                   megabytes("VmHWM") - baseMemory_);
         std::fflush(stdout);
     }
 
@@ -112,9 +116,11 @@ private:
         window_.fit();
         const int sceneBefore = scene::number();
         const double began = millisecondsOn(CLOCK_MONOTONIC);
+        const double copiedBefore = window_.drawStats().uploadMilliseconds;
         const double cpuBefore = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
         runtime.frame(seconds, [&] { window_.draw(); });
         const double cpu = millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
+        const double copying = window_.drawStats().uploadMilliseconds - copiedBefore;
         const double took = millisecondsOn(CLOCK_MONOTONIC) - began;
         // SDL only queues what is drawn; the rasteriser does its work here.
         window_.present();
@@ -126,6 +132,7 @@ private:
             longestChange_ = std::max(longestChange_, *std::exchange(building_, std::nullopt) + took);
         } else {
             cpu_.push_back(cpu);
+            copying_.push_back(copying);
             longestFrame_ = std::max(longestFrame_, cpu);
             batches_ = std::max(batches_, window_.drawStats().batches);
         }
@@ -136,6 +143,8 @@ private:
     Speaker speaker_;
     double baseMemory_;
     std::vector<double> cpu_;
+    /// Of the CPU, what the rasteriser spent copying pictures into its own memory.
+    std::vector<double> copying_;
     std::optional<double> building_ = 0;
     double longestChange_ = 0;
     double longestFrame_ = 0;
@@ -143,8 +152,8 @@ private:
 };
 
 void tourTheScenes(Tour& tour) {
-    fmt::print("{:<20}{:>9}{:>10}{:>11}{:>9}{:>14}{:>10}\n", "", "CPU, ms", "worst, ms", "change, ms", "batches",
-               "pictures, MB", "peak +MB");
+    fmt::print("{:<20}{:>9}{:>10}{:>10}{:>11}{:>9}{:>14}{:>10}\n", "", "CPU, ms", "copying", "worst, ms", "change, ms",
+               "batches", "pictures, MB", "peak +MB");
     tour.measure("garage", [&] {
         for (const char* screen :
              {menuScreen::Tuning, menuScreen::Stats, menuScreen::Tasks, menuScreen::Weapons, menuScreen::Main}) {

@@ -14,6 +14,8 @@ struct DrawStats {
 
     // Since the launch
     int linesRasterised = 0;
+    /// The main thread's time in handing pictures and lines to the rasteriser, which copies them into its own memory.
+    double uploadMilliseconds = 0;
     /// Pictures that had to be read in mid-scene.
     std::vector<std::string> loadedLate;
 };

@@ -202,7 +202,8 @@ void Renderer::flush() {
 }
 
 DrawStats Renderer::stats() const {
-    DrawStats result{quads_, batches_, textures_.megabytes(), textures_.linesRasterised, {}};
+    DrawStats result{quads_, batches_, textures_.megabytes(), textures_.linesRasterised, textures_.uploadMilliseconds,
+                     {}};
     for (const Picture picture : textures_.loadedLate)
         result.loadedLate.push_back(picture.name());
     return result;

@@ -4,6 +4,7 @@
 #include "engine/draw/fonts.h"
 
 #include <algorithm>
+#include <ctime>
 
 namespace engine {
 
@@ -12,14 +13,22 @@ namespace {
 /// a millisecond even on a software rasteriser; a picture that is needed sooner is taken in when it is drawn.
 constexpr float uploadPixelsPerFrame = 32 * 1024;
 constexpr int framesToKeepALine = 120;
+
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 } // namespace
 
 Textures::Textures(SDL_Renderer& renderer, PictureLoader& loader)
     : renderer_(renderer), loader_(loader), pictures_(assets::list().size() + 1) {}
 
 Textures::Sized Textures::upload(SDL_Surface& bitmap) {
+    const double began = threadMilliseconds();
     Owned<SDL_Texture> texture = own(SDL_CreateTextureFromSurface(&renderer_, &bitmap), "make a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    uploadMilliseconds += threadMilliseconds() - began;
     return {std::move(texture), {static_cast<float>(bitmap.w), static_cast<float>(bitmap.h)}};
 }
 

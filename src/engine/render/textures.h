@@ -30,6 +30,7 @@ public:
     /// The pictures that were needed without having been asked for.
     std::vector<Picture> loadedLate;
     int linesRasterised = 0;
+    double uploadMilliseconds = 0;
 
 private:
     struct Line {
