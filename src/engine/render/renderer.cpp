@@ -107,7 +107,7 @@ bool Renderer::select(Picture picture, Blend blend) {
 }
 
 SDL_Texture* Renderer::levelFor(const std::array<Corner, 4>& corners) {
-    const Textures::Levels& levels = textures_.of(picture_);
+    Textures::Levels& levels = textures_.of(picture_);
     const auto density = [&](const Corner& other) {
         const float texels = ((other.uv - corners[0].uv) * levels.front().pixels).length();
         return texels / (distance(other.at, corners[0].at) * zoom_);
@@ -117,7 +117,7 @@ SDL_Texture* Renderer::levelFor(const std::array<Corner, 4>& corners) {
     for (float crowding = std::min(density(corners[1]), density(corners[3]));
          crowding >= levelChange && level + 1 < levels.size(); crowding /= 2)
         ++level;
-    return levels[level].texture.get();
+    return textures_.texture(levels[level]);
 }
 
 void Renderer::quad(const std::array<Corner, 4>& corners) {

@@ -38,8 +38,21 @@ float Textures::pixelsOf(Picture picture) const {
 }
 
 void Textures::takeIn(Picture picture) {
-    for (const Owned<SDL_Surface>& level : loader_.take(picture))
-        levelsOf(picture).push_back(upload(*level));
+    Levels& levels = levelsOf(picture);
+    for (Owned<SDL_Surface>& level : loader_.take(picture)) {
+        const Vec2 pixels{static_cast<float>(level->w), static_cast<float>(level->h)};
+        levels.push_back({nullptr, pixels, std::move(level)});
+    }
+    // The largest is the one that nearly every picture is drawn at.
+    texture(levels.front());
+}
+
+SDL_Texture* Textures::texture(Sized& level) {
+    if (!level.texture) {
+        level.texture = upload(*level.bitmap).texture;
+        level.bitmap.reset();
+    }
+    return level.texture.get();
 }
 
 void Textures::holdOnly(std::vector<Picture> pictures, Detail detail) {
@@ -59,7 +72,7 @@ void Textures::holdOnly(std::vector<Picture> pictures, Detail detail) {
     takingIn_ = !pictures.empty();
 }
 
-const Textures::Levels& Textures::of(Picture picture) {
+Textures::Levels& Textures::of(Picture picture) {
     if (levelsOf(picture).empty()) {
         if (!loader_.requested(picture) && std::ranges::count(loadedLate, picture) == 0)
             loadedLate.push_back(picture);

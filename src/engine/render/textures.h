@@ -10,6 +10,8 @@ public:
     struct Sized {
         Owned<SDL_Texture> texture;
         Vec2 pixels;
+        /// A picture's smaller levels stay here until one is drawn, since most are never drawn at all.
+        Owned<SDL_Surface> bitmap;
     };
     /// Largest first, each half the size of the one before.
     using Levels = std::vector<Sized>;
@@ -19,7 +21,9 @@ public:
     /// Has these read, in this order, and lets go of every other picture.
     void holdOnly(std::vector<Picture> pictures, Detail detail);
     Detail detail() const { return detail_; }
-    const Levels& of(Picture picture);
+    Levels& of(Picture picture);
+    /// The level's texture, made now if it has not been drawn before.
+    SDL_Texture* texture(Sized& level);
     /// Text without a width, such as a lone joining mark, has no texture.
     const Sized& of(const std::string& text, bool bold, int fontSize);
     /// Takes in a few of the pictures that have been read, and lets go of lines that have not been drawn for a while.
