@@ -116,11 +116,11 @@ private:
         window_.fit();
         const int sceneBefore = scene::number();
         const double began = millisecondsOn(CLOCK_MONOTONIC);
-        const double copiedBefore = window_.drawStats().uploadMilliseconds;
         const double cpuBefore = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
         runtime.frame(seconds, [&] { window_.draw(); });
         const double cpu = millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
-        const double copying = window_.drawStats().uploadMilliseconds - copiedBefore;
+        const DrawStats drawn = window_.drawStats();
+        const double copying = drawn.uploadMilliseconds - std::exchange(copied_, drawn.uploadMilliseconds);
         const double took = millisecondsOn(CLOCK_MONOTONIC) - began;
         // SDL only queues what is drawn; the rasteriser does its work here.
         window_.present();
@@ -134,7 +134,7 @@ private:
             cpu_.push_back(cpu);
             copying_.push_back(copying);
             longestFrame_ = std::max(longestFrame_, cpu);
-            batches_ = std::max(batches_, window_.drawStats().batches);
+            batches_ = std::max(batches_, drawn.batches);
         }
     }
 
@@ -145,6 +145,7 @@ private:
     std::vector<double> cpu_;
     /// Of the CPU, what the rasteriser spent copying pictures into its own memory.
     std::vector<double> copying_;
+    double copied_ = 0;
     std::optional<double> building_ = 0;
     double longestChange_ = 0;
     double longestFrame_ = 0;

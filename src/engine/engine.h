@@ -13,6 +13,7 @@
 #include "engine/device/screen.h"
 #include "engine/draw/animator.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/in_view.h"
 #include "engine/draw/overlay_image.h"
 #include "engine/draw/particles.h"
 #include "engine/draw/sprite.h"

@@ -23,6 +23,41 @@ TEST(Drawing, SpritesFollowTheirOrderAndARolledCamera) {
     EXPECT_LT(distance(Camera::current()->screenToWorld({0.5f, 0.75f}), {2, 0}), 1e-5);
 }
 
+TEST(Drawing, AShownAgainSpriteKeepsItsPlaceAmongItsEquals) {
+    Session game = sceneWithCamera();
+    Object& first = create("first");
+    first.add<Sprite>(Picture::solid(), Vec2{1, 1}, red);
+    create("second").add<Sprite>(Picture::solid(), Vec2{1, 1}, green);
+    game->frames(1);
+    first.hide();
+    game->frames(1);
+    first.show();
+    game->frames(1);
+    EXPECT_EQ(game->runtime().colorAt({0.5f, 0.5f}), green) << "the one made later is drawn over";
+}
+
+TEST(Drawing, ABranchOutOfViewIsLeftUndrawnTillTheCameraComes) {
+    Session game = sceneWithCamera();
+    Object& far = create("far", {20, 0});
+    far.add<InView>(Vec2{1, 1});
+    far.addChild("sprite").add<Sprite>(Picture::solid(), Vec2{1, 1}, red);
+    Object& moved = create("moved");
+    moved.add<Sprite>(Picture::solid(), Vec2{0.5f, 0.5f}, green);
+    const auto quadsDrawn = [&] {
+        game->frames(1);
+        game->runtime().colorAt({});
+        return game->runtime().drawStats().quads;
+    };
+    EXPECT_EQ(quadsDrawn(), 1);
+
+    moved.setParent(&far);
+    EXPECT_EQ(quadsDrawn(), 0) << "what joins the branch is left undrawn with it";
+
+    Camera::current()->object().setPosition({18, 0});
+    EXPECT_EQ(quadsDrawn(), 1) << "in view, though only just";
+    EXPECT_EQ(game->runtime().colorAt({0.9f, 0.5f}), red);
+}
+
 TEST(Drawing, OverlayImagesFillAndGuiImagesAreDrawnOnce) {
     Session game = sceneWithCamera();
     auto& pie = create("pie").add<OverlayImage>(Picture::solid(), Rect{0, 0, 1, 0.5f}, red);

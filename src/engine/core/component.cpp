@@ -26,6 +26,7 @@ void Component::refreshLife() {
     if (live == live_)
         return;
     live_ = live;
+    onLifeChanged();
     if (!live)
         return onDisable();
     if (!started_)

@@ -41,6 +41,8 @@ protected:
     virtual void onDisable() {}
     /// Once, after waking and before the first of the callbacks below.
     virtual void onStart() {}
+    /// When `live()` changes, before `onEnable` or `onDisable`; for kinds of component that are kept in lists.
+    virtual void onLifeChanged() {}
 
     // The defaults below take the component off that callback's list, so an override must not call them.
 

@@ -41,6 +41,23 @@ Object& Object::setActive(bool active) {
     return *this;
 }
 
+Object& Object::setUnseen(bool unseen) {
+    if (unseen != unseenSelf_) {
+        unseenSelf_ = unseen;
+        refreshUnseen();
+    }
+    return *this;
+}
+
+void Object::refreshUnseen() {
+    const bool unseen = unseenSelf_ || (parent_ && parent_->unseen_);
+    if (unseen == unseen_)
+        return;
+    unseen_ = unseen;
+    for (Object* child : children_)
+        child->refreshUnseen();
+}
+
 void Object::refreshActive() {
     if (active_ == (activeSelf_ && (!parent_ || parent_->active_)))
         return;
@@ -104,6 +121,7 @@ Object& Object::setParent(Object* parent) {
     order_ = worldOrder - (parent ? parent->order() : 0);
     moved(true);
     refreshActive();
+    refreshUnseen();
     return *this;
 }
 

@@ -46,6 +46,10 @@ public:
     Object& show() { return setActive(true); }
     Object& hide() { return setActive(false); }
 
+    /// Left undrawn with its children, though it runs on: for what is far out of the camera's view.
+    bool unseen() const { return unseen_; }
+    Object& setUnseen(bool unseen);
+
     /// Destroys it with its children at the end of this frame, or after `seconds` of game time.
     void destroy();
     void destroyAfter(float seconds);
@@ -150,6 +154,7 @@ private:
     [[noreturn]] void throwMissing(const std::type_info& type) const;
     void refreshActive();
     void refreshLives();
+    void refreshUnseen();
     Vec2 toParentSpace(Vec2 worldPosition) const;
     Stride& currentStride();
     void placeByPhysics(Vec2 position, float degrees);
@@ -185,6 +190,8 @@ private:
     int order_ = 0;
     bool activeSelf_ = true;
     bool active_ = true;
+    bool unseenSelf_ = false;
+    bool unseen_ = false;
     bool built_ = false;
     bool doomed_ = false;
     bool persistent_ = false;

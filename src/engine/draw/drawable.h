@@ -24,6 +24,14 @@ public:
     Blend blend = Blend::Normal;
 
     virtual void draw(Canvas& canvas) const = 0;
+
+private:
+    friend class Stage;
+
+    void onLifeChanged() final;
+
+    /// Where it comes among the drawables made, which breaks ties in the draw order.
+    std::uint64_t sequence_ = 0;
 };
 
 } // namespace engine

@@ -3,25 +3,54 @@
 #include "engine/device/screen.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
 Drawable::Drawable() {
-    Stage::get().drawables.push_back(this);
+    Stage::get().enlist(*this);
 }
 
 Drawable::~Drawable() {
+    Stage::get().delist(*this);
+}
+
+void Drawable::onLifeChanged() {
+    Stage::get().lifeChanged(*this);
+}
+
+std::vector<const Drawable*>::iterator Stage::placeAmongLive(const Drawable& drawable) {
+    return std::ranges::lower_bound(live_, drawable.sequence_, {},
+                                    [](const Drawable* other) { return other->sequence_; });
+}
+
+void Stage::enlist(Drawable& drawable) {
+    drawable.sequence_ = made_++;
+    drawables_.push_back(&drawable);
+}
+
+void Stage::delist(Drawable& drawable) {
     // The young die first, so the search starts at the end.
-    std::vector<Drawable*>& all = Stage::get().drawables;
-    all.erase(std::prev(std::find(all.rbegin(), all.rend(), this).base()));
+    drawables_.erase(std::prev(std::find(drawables_.rbegin(), drawables_.rend(), &drawable).base()));
+    if (const auto place = placeAmongLive(drawable); place != live_.end() && *place == &drawable)
+        live_.erase(place);
+}
+
+void Stage::lifeChanged(const Drawable& drawable) {
+    const auto place = placeAmongLive(drawable);
+    const bool listed = place != live_.end() && *place == &drawable;
+    if (drawable.live() && !listed)
+        live_.insert(place, &drawable);
+    else if (!drawable.live() && listed)
+        live_.erase(place);
 }
 
 std::vector<const Drawable*> Stage::showing() const {
     std::vector<std::pair<int, const Drawable*>> shown;
     shown.reserve(lastShown_.size());
     const Object* only = cover.get();
-    for (const Drawable* drawable : drawables)
-        if (drawable->live() && drawable->started() && drawable->color.a > 0 &&
+    for (const Drawable* drawable : live_)
+        if (drawable->started() && drawable->color.a > 0 && !drawable->object().unseen() &&
             (!only || drawable->object().parent() == only))
             shown.emplace_back(drawable->object().order(), drawable);
     if (shown == lastShown_)

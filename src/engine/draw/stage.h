@@ -15,7 +15,10 @@ public:
     std::vector<const Drawable*> showing() const;
 
     /// In the order they were made.
-    std::vector<Drawable*> drawables;
+    const std::vector<Drawable*>& drawables() const { return drawables_; }
+    void enlist(Drawable& drawable);
+    void delist(Drawable& drawable);
+    void lifeChanged(const Drawable& drawable);
     /// The enabled ones; the last is in use.
     std::vector<Ref<Camera>> cameras;
     /// While it exists, nothing but this object's children is drawn.
@@ -26,6 +29,13 @@ public:
     int sceneSerial = 0;
 
 private:
+    std::vector<Drawable*> drawables_;
+    /// A scene holds many more drawables than it shows, most of them on screens that are closed. These are the live
+    /// ones, in the order they were made.
+    std::vector<const Drawable*> live_;
+    std::uint64_t made_ = 0;
+
+    std::vector<const Drawable*>::iterator placeAmongLive(const Drawable& drawable);
     /// Most frames show what the last one did, in the same order, and need not sort it again.
     mutable std::vector<std::pair<int, const Drawable*>> lastShown_;
     mutable std::vector<const Drawable*> lastOrder_;

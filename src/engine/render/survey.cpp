@@ -54,7 +54,7 @@ private:
 ScenePictures picturesOfScene() {
     const Stage& stage = Stage::get();
     Survey survey;
-    for (const Drawable* drawable : stage.drawables)
+    for (const Drawable* drawable : stage.drawables())
         survey.visit(*drawable);
     for (const GuiState::Drawing& drawing : GuiState::get().drawings())
         survey.onScreen.push_back(drawing.picture);

@@ -44,7 +44,10 @@ Layout addGlass(Object& room) {
 } // namespace
 
 Layout roomCell(Object& room, std::string_view name, float poz, float lev) {
-    return {room.addChild(name, {poz * grid::columnStretch / grid::roomStretch, lev}), screenSize};
+    Object& cell = room.addChild(name, {poz * grid::columnStretch / grid::roomStretch, lev});
+    // Only the screen in view and those it slides between are drawn. Some art reaches a little past its screen.
+    cell.add<InView>(screenSize * 0.6f);
+    return {cell, screenSize};
 }
 
 void buildGarage() {
