@@ -177,7 +177,11 @@ void tourTheScenes(Tour& tour) {
             tour.game->tap(0.75f, 0.95f);
             playtest::autoplay(*tour.game, level.seconds);
         });
-        tour.measure("  and back", [&] { tour.leaveLevel(); });
+        // The garage's first seconds after a level, while its pictures come back in.
+        tour.measure("  and back", [&] {
+            tour.leaveLevel();
+            tour.game->wait(2);
+        });
     }
     fmt::print("\npictures read in mid-scene: {}\n", fmt::join(tour.drawStats().loadedLate, ", "));
 }
