@@ -22,6 +22,8 @@ constexpr int smallestLevel = 16;
 /// A picture this large is a road or a backdrop, and is never drawn small.
 constexpr float backdropPixels = 500'000;
 constexpr unsigned mostWorkers = 4;
+/// Blocks this large come from the system and go straight back; the rasteriser's own are smaller.
+constexpr int largeBlockBytes = 256 * 1024;
 
 PictureLoader::Bitmaps read(Picture picture, Detail detail) {
     PictureLoader::Bitmaps levels;
@@ -55,7 +57,7 @@ PictureLoader::PictureLoader() : workers_(std::clamp(std::thread::hardware_concu
 #ifdef __GLIBC__
     // Bitmaps live for a moment, on other threads; the large ones go straight back to the system when they are let
     // go. A lower bound would do the same for the rasteriser's own blocks, which it takes and lets go every frame.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
     mallopt(M_ARENA_MAX, 2);
 #endif
     // Left to the first load, this would happen on several threads at once.

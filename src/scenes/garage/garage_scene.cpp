@@ -15,6 +15,8 @@ namespace {
 constexpr float viewHalfHeight = 2.91f;
 /// One screen in the room's own units, which the room's stretch fits to any screen.
 constexpr Vec2 screenSize{2 * viewHalfHeight / grid::roomStretch, 2 * viewHalfHeight};
+/// How far past its screen a screen's art may reach, as a share of the screen.
+constexpr float drawnReach = 1.2f;
 
 void addController() {
     Object& controller = create("MainMenu");
@@ -45,8 +47,8 @@ Layout addGlass(Object& room) {
 
 Layout roomCell(Object& room, std::string_view name, float poz, float lev) {
     Object& cell = room.addChild(name, {poz * grid::columnStretch / grid::roomStretch, lev});
-    // Only the screen in view and those it slides between are drawn. Some art reaches a little past its screen.
-    cell.add<InView>(screenSize * 0.6f);
+    // Only the screen in view and those it slides between are drawn.
+    cell.add<InView>(screenSize / 2 * drawnReach);
     return {cell, screenSize};
 }
 
