@@ -52,8 +52,9 @@ void checkSavePath(const fs::path& file) {
 void refuseSave(const fs::path& file, const fs::filesystem_error& failure) {
     // The file system's own words name the call that failed, which tells a player nothing.
     const fs::path& where = failure.path1();
-    throw Error(cannotUse(file) + failure.code().message() +
-                (where.empty() || where == file ? "" : " (at \"" + where.string() + "\")"));
+    std::error_code unknown;
+    const bool elsewhere = !where.empty() && where != file && !equivalent(where, file, unknown);
+    throw Error(cannotUse(file) + failure.code().message() + (elsewhere ? " (at \"" + where.string() + "\")" : ""));
 }
 
 } // namespace engine
