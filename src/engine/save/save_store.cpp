@@ -1,6 +1,7 @@
 #include "engine/save/save_store.h"
 
 #include "engine/core/console.h"
+#include "engine/save/save_path.h"
 
 #include <cstring>
 #include <fcntl.h>
@@ -18,10 +19,11 @@ constexpr int framesBetweenRetries = 60;
 
 /// Two names of one file must share a lock and a backup.
 fs::path resolved(const fs::path& file) {
+    checkSavePath(file);
     std::error_code error;
-    if (!file.has_filename() || is_directory(file, error))
-        throw Error("cannot write the save \"" + file.string() + "\": it is not a file");
-    const fs::path real = weakly_canonical(absolute(file), error);
+    fs::path real = absolute(file, error);
+    if (!error)
+        real = weakly_canonical(real, error);
     return error ? file : real;
 }
 
@@ -81,7 +83,8 @@ void FreshSave::discard() const {
     }
 }
 
-SaveStore::SaveStore(const fs::path& file) : file_(resolved(file)), backup_(sibling(file_, ".backup")), lock_(file_) {
+SaveStore::SaveStore(const fs::path& file) try
+    : file_(resolved(file)), backup_(sibling(file_, ".backup")), lock_(file_) {
     try {
         open();
     } catch (const DamagedSave& damage) {
@@ -96,6 +99,8 @@ SaveStore::SaveStore(const fs::path& file) : file_(resolved(file)), backup_(sibl
     } catch (const std::runtime_error& error) {
         tellConsole("no backup was made: {}", error.what());
     }
+} catch (const fs::filesystem_error& failure) {
+    refuseSave(file, failure);
 }
 
 void SaveStore::open() {

@@ -65,8 +65,9 @@ Machine thisMachine(std::filesystem::path saveFile) {
 }
 
 std::filesystem::path userDataFolder(const std::string& name) {
-    // An empty value means the variable is unset, but SDL would take it for the root folder.
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '\0')
+    // Only an absolute path counts: an empty value means the variable is unset, but SDL would take it for the
+    // root folder, and a relative one would put the save wherever the game happened to be started from.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && !std::filesystem::path(data).is_absolute())
         unsetenv("XDG_DATA_HOME");
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", name.c_str()), SDL_free);
     if (!folder)
