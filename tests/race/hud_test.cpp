@@ -42,7 +42,7 @@ void forEveryFitting(const std::function<void()>& measure) {
     for (CarRecord& car : MainMenu::cars) {
         CarSelect::carnumber = car.facts->number;
         std::vector<Part> parts;
-        for (int slot = 0; slot <= 11; ++slot)
+        for (int slot = firstPartSlot; slot < catalogueSlots; ++slot)
             if (const std::optional<Part> part = profile::partInSlot(car.facts->number, slot))
                 parts.push_back(*part);
         for (int paint = 0; paint <= lastPaint; ++paint) {
@@ -93,21 +93,21 @@ TEST(Hud, TheBarsStopAtTheEndsOfTheirSlotsClearOfTheFinishFlag) {
          {{"car", 5}, {"zizeStat3", 80}},
          "health",
          [](RaceSession& race) {
-             ASSERT_EQ(Car::currentHP, 230);
              race->frames(1);
+             ASSERT_EQ(Car::currentHP, 230);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        RaceSession race(c.save, {.set = 1, .level = 5});
-        // The slot is what the bar fills at the most.
+        RaceSession race(c.save, {.set = 1, .level = 5, .waiting = true});
+        // The slot is what the bar fills at the most. Nothing is fired or lost before the start.
         Car::currentHP = scenes::mostHitPoints;
         CarShoot::currentBK = scenes::mostCartridges;
         race->frames(1);
         const Rect slot = screenBoxOf(spriteOf(c.bar));
         EXPECT_LT(rightOf(slot), screenBoxOf(pictureOf(race, "race/hud/finish")).x);
 
-        Car::currentHP = Car::HP;
+        race.start();
         c.overfill(race);
         const Rect bar = screenBoxOf(spriteOf(c.bar));
         EXPECT_FLOAT_EQ(bar.x, slot.x);
