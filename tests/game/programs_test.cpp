@@ -20,6 +20,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// What the garage's first pass tells the console: both event windows are taken afresh.
+const std::string eventLines = "==========================================  смена Airdrop\n"
+                               "==========================================  смена Hunt\n";
+
 class Programs : public testing::Test {
 protected:
     std::string command(const std::string& name, const fs::path& saveFile) const {
@@ -121,6 +125,9 @@ TEST_F(Programs, TheDriverAnswersEveryLineAndBadOnesChangeNothing) {
         EXPECT_THAT(driver.readLine(), StartsWith(R"({"error":)")) << bad;
     }
     driver.write("frames 3\nsaved\ntexts\nkey Keypad Enter down\n");
+    std::string told = driver.readLine();
+    told += driver.readLine();
+    EXPECT_EQ(told, eventLines);
     EXPECT_THAT(driver.readLine(), HasSubstr(R"("frame":3,)"));
     EXPECT_THAT(driver.readLine(), HasSubstr(R"("petrol":300)"));
     EXPECT_THAT(driver.readLine(), HasSubstr(R"("text":"Play")"));
@@ -151,7 +158,7 @@ TEST_F(Programs, WithoutASoundCardItPlaysSilentlyAndSaysNothing) {
     // The sound is started after the first picture.
     std::this_thread::sleep_for(std::chrono::seconds(1));
     game.signal(SIGTERM);
-    EXPECT_EQ(game.readAll(), "");
+    EXPECT_EQ(game.readAll(), eventLines);
     EXPECT_EQ(game.wait(), 0);
 }
 

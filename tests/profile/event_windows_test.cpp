@@ -48,3 +48,23 @@ TEST(EventWindows, TheChosenEventCountsDownAndLocksWhenItsTimeIsUp) {
     game->frames(2);
     EXPECT_TRUE(MainMenu::LockedLev);
 }
+
+TEST(EventWindows, TellTheConsoleAtEachGarageStartAndWhenAWindowOpensOrShuts) {
+    const std::string airdrop = "==========================================  смена Airdrop\n";
+    const std::string hunt = "==========================================  смена Hunt\n";
+    testing::internal::CaptureStderr();
+    Session game({}, {.clock = "2026-03-10T01:29"});
+    game->frames(2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), airdrop + hunt) << "both, once, at the start";
+
+    const struct {
+        const char* time;
+        std::string said;
+    } steps[] = {{"2026-03-10T01:30", airdrop}, {"2026-03-10T01:59", ""}, {"2026-03-10T03:00", airdrop + hunt}};
+    for (const auto& step : steps) {
+        testing::internal::CaptureStderr();
+        game->setClock(step.time);
+        game->frames(2);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), step.said) << step.time;
+    }
+}

@@ -1,5 +1,6 @@
 #include "profile/levels/event_windows.h"
 
+#include "engine/core/console.h"
 #include "engine/device/device.h"
 #include "engine/save/prefs.h"
 #include "profile/levels/level_info.h"
@@ -12,6 +13,8 @@ namespace LevelInfo {
 namespace {
 
 struct TimedEvent {
+    /// As the console names it when the window opens or shuts.
+    const char* name;
     int everyHours;
     int lastsMinutes;
     const char* dayKey;
@@ -25,11 +28,11 @@ struct TimedEvent {
 };
 
 TimedEvent airdrop() {
-    return {2, 90, "LastAirDay", "LastAirHours", AirEvent, AirTimer, curAirD, curAirH, AirD, AirH};
+    return {"Airdrop", 2, 90, "LastAirDay", "LastAirHours", AirEvent, AirTimer, curAirD, curAirH, AirD, AirH};
 }
 
 TimedEvent hunt() {
-    return {5, 180, "LastArmDay", "LastArmHours", ArmEvent, ArmTimer, curArmD, curArmH, ArmD, ArmH};
+    return {"Hunt", 5, 180, "LastArmDay", "LastArmHours", ArmEvent, ArmTimer, curArmD, curArmH, ArmD, ArmH};
 }
 
 void update(const TimedEvent& event, const LocalTime& now) {
@@ -50,6 +53,7 @@ void update(const TimedEvent& event, const LocalTime& now) {
         event.timer = startHour * 60 + event.lastsMinutes - minute;
     }
     if (open != event.open || updateEventsOnStart) {
+        tellConsole("==========================================  смена {}", event.name);
         event.timer = 0;
         event.open = open;
         LastSet = 0;
