@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -32,6 +33,10 @@ fs::path unusedNameBeside(const fs::path& file) {
     return name;
 }
 
+Error inUse(const fs::path& save) {
+    return Error("the save " + save.string() + " is in use by another copy of the game");
+}
+
 bool readable(const fs::path& file) {
     try {
         if (!exists(file))
@@ -45,18 +50,43 @@ bool readable(const fs::path& file) {
 
 } // namespace
 
-SaveLock::SaveLock(const fs::path& save)
-    : descriptor_(::open(sibling(save, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-    if (descriptor_ < 0)
-        throw Error("cannot write the save " + save.string() + ": " + std::strerror(errno));
-    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(descriptor_);
-        throw Error("the save " + save.string() + " is in use by another copy of the game");
+SaveLock::SaveLock(const fs::path& save) : save_(save) {
+    // The file first, so that a copy turned away leaves nothing behind under its name.
+    holdFile();
+    name_ = ::open(sibling(save_, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int failure = errno;
+    if (name_ < 0 || (flock(name_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) {
+        letGo();
+        throw name_ < 0 ? Error("cannot write the save " + save.string() + ": " + std::strerror(failure)) : inUse(save);
     }
 }
 
 SaveLock::~SaveLock() {
-    close(descriptor_);
+    letGo();
+}
+
+void SaveLock::letGo() {
+    for (const int descriptor : {name_, file_})
+        if (descriptor >= 0)
+            close(descriptor);
+}
+
+void SaveLock::holdFile() {
+    struct stat named {};
+    struct stat held {};
+    if (stat(save_.c_str(), &named) != 0 ||
+        (file_ >= 0 && fstat(file_, &held) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino))
+        return;
+    const int opened = ::open(save_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (opened < 0)
+        return; // SQLite will say why it cannot be read.
+    if (flock(opened, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(opened);
+        throw inUse(save_);
+    }
+    if (file_ >= 0)
+        close(file_);
+    file_ = opened;
 }
 
 FreshSave::FreshSave(const fs::path& file) {
@@ -106,6 +136,8 @@ void SaveStore::open() {
     if (!database_->blank())
         values_ = database_->readAll();
     database_->prepareForWriting();
+    // The file may have only just been made, or put in place by a recovery.
+    lock_.holdFile();
 }
 
 void SaveStore::recover(const DamagedSave& damage) {

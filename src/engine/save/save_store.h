@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// Keeps other copies of the game off a save. The system lets go of it however the process ends.
+/// Keeps other copies of the game off a save, whatever name they know it by: its name is locked, for a save yet to be
+/// made, and the file itself once it is there. The system lets go of both however the process ends.
 class SaveLock {
 public:
     explicit SaveLock(const std::filesystem::path& save);
@@ -17,8 +18,16 @@ public:
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
+    /// Holds the file that has the save's name now, in place of the one held before, which SQLite must have closed:
+    /// closing any descriptor of a file drops the locks that SQLite holds on it.
+    void holdFile();
+
 private:
-    int descriptor_;
+    void letGo();
+
+    std::filesystem::path save_;
+    int file_ = -1;
+    int name_ = -1;
 };
 
 /// Notes before a launch whether its save is yet to be made, so that a launch that fails leaves no save behind.
