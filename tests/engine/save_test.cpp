@@ -12,6 +12,7 @@
 #include <pwd.h>
 #include <random>
 #include <set>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -29,6 +30,38 @@ protected:
             return "trouble " + std::to_string(static_cast<int>(trouble));
         };
         return {Game{.scenes = {{"Empty", [] {}}}, .describe = describe}, values, {.save = file}};
+    }
+    /// Runs `act` where no file may grow beyond `roomBytes`, and gives what it has told the console.
+    std::string onFullDisk(rlim_t roomBytes, const std::function<void()>& act) const {
+        const fs::path console = folder.file("console.log");
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        // The limit holds for every file, the test's own output too when it goes to one: let that wait in its buffer.
+        std::fflush(stdout);
+        // The report of a failure goes to a file on the same full disk, and must be lost, not thrown.
+        const int terminal = dup(STDERR_FILENO);
+        const int log = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(log, STDERR_FILENO);
+        const rlimit fullDisk{roomBytes, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+        act();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        dup2(terminal, STDERR_FILENO);
+        close(log);
+        close(terminal);
+        std::signal(SIGXFSZ, handler);
+        std::clearerr(stdout);
+        std::stringstream told;
+        told << std::ifstream(console).rdbuf();
+        return told.str();
+    }
+    /// The money that each file holds, -1 where there is none.
+    static std::vector<std::int64_t> moneyIn(const std::vector<fs::path>& files) {
+        std::vector<std::int64_t> money;
+        for (const fs::path& each : files)
+            money.push_back(fs::exists(each) ? std::get<std::int64_t>(readSave(each).at("money")) : -1);
+        return money;
     }
     static bool told(const Session& game, SaveTrouble trouble) {
         return game.shows("trouble " + std::to_string(static_cast<int>(trouble)));
@@ -120,25 +153,10 @@ TEST_F(Save, WithoutABackupTheGameStartsAfresh) {
 
 TEST_F(Save, AFailedWriteIsReportedAndTriedAgain) {
     Session game = launch();
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    // The limit holds for every file, the test's own output too when it goes to one: let that wait in its buffer.
-    std::fflush(stdout);
-    // The report of the failure goes to a file on the same full disk, and must be lost, not thrown.
-    const int terminal = dup(STDERR_FILENO);
-    const int log = open(file.parent_path().append("console.log").c_str(), O_WRONLY | O_CREAT, 0600);
-    dup2(log, STDERR_FILENO);
-    const rlimit fullDisk{0, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    prefs::writeInt("money", 42);
-    game->frames(3);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    dup2(terminal, STDERR_FILENO);
-    close(log);
-    close(terminal);
-    std::signal(SIGXFSZ, handler);
-    std::clearerr(stdout);
+    onFullDisk(0, [&] {
+        prefs::writeInt("money", 42);
+        game->frames(3);
+    });
 
     EXPECT_TRUE(told(game, SaveTrouble::WriteFailed));
     game->wait(2);
@@ -217,6 +235,59 @@ TEST_F(Save, ASecondCopyIsTurnedAwayByEveryNameOfTheFile) {
     waitpid(first, nullptr, 0);
     for (const int end : ready)
         close(end);
+}
+
+TEST_F(Save, AFullDiskIsNamedAndLeavesNoCopyBehind) {
+    const std::string backup = file.string() + ".backup";
+    const struct {
+        const char* when;
+        bool fresh;
+        rlim_t roomBytes;
+        bool refused;
+    } cases[] = {
+        {"a new save cannot be begun", true, 0, true},
+        {"the log's index cannot be made", false, 0, true},
+        // Room for the log's index, not for a copy of so large a save.
+        {"the launch's backup cannot be made", false, 64 * 1024, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        for (const fs::path& each : fs::directory_iterator(file.parent_path()))
+            fs::remove(each);
+        if (!c.fresh) {
+            launch({{"money", 500}, {"filler", std::string(200'000, 'x')}});
+            launch();
+        }
+        std::string said = "opened";
+        const std::string console = onFullDisk(c.roomBytes, [&] {
+            try {
+                const SaveStore store(file);
+            } catch (const Error& refusal) {
+                said = refusal.what();
+            }
+        });
+        const std::string fullDisk = "cannot write the save " + file.string() + ": the disk is full";
+        EXPECT_EQ(said, c.refused ? fullDisk : "opened");
+        if (!c.refused) {
+            EXPECT_THAT(console, testing::HasSubstr("no backup was made: " + fullDisk));
+        }
+        for (const char* ending : {".tmp", ".backup.tmp", "-wal", "-shm"})
+            EXPECT_FALSE(fs::exists(file.string() + ending)) << ending;
+        if (!c.fresh) {
+            EXPECT_EQ(moneyIn({backup}), std::vector<std::int64_t>{500});
+        }
+    }
+}
+
+TEST_F(Save, ALaunchRemovesTheCopiesThatAKilledLaunchLeftHalfMade) {
+    launch({{"money", 500}});
+    const std::string backup = file.string() + ".backup";
+    for (const std::string& stray : {file.string() + ".tmp", file.string() + ".tmp-journal", backup + ".tmp"})
+        std::ofstream(stray) << std::string(4096, 'x');
+    const Session game = launch();
+    EXPECT_EQ(prefs::readInt("money"), 500);
+    for (const std::string& stray : {file.string() + ".tmp", file.string() + ".tmp-journal", backup + ".tmp"})
+        EXPECT_FALSE(fs::exists(stray)) << stray;
 }
 
 TEST_F(Save, KilledAtAnyMomentItHoldsWholeFramesOnly) {

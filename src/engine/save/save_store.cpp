@@ -112,6 +112,9 @@ void FreshSave::discard() const {
 }
 
 SaveStore::SaveStore(const fs::path& file) : file_(resolved(file)), backup_(sibling(file_, ".backup")), lock_(file_) {
+    // Copies that a launch killed halfway has left, and that would take room for nothing.
+    for (const fs::path& target : {file_, backup_})
+        removeUnfinishedCopy(target);
     try {
         open();
     } catch (const DamagedSave& damage) {
