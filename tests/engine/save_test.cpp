@@ -186,6 +186,15 @@ TEST_F(Save, AReadOnlySaveIsRefusedAndLeavesNoLogBehind) {
         EXPECT_FALSE(fs::exists(file.string() + ending)) << ending;
 }
 
+TEST_F(Save, EachLaunchBacksUpWhatItOpenedAndKeepsTheTwoBackupsBefore) {
+    for (int money = 1; money <= 5; ++money) {
+        const Session game = launch({{"money", money}});
+        EXPECT_EQ(moneyIn({file}), std::vector<std::int64_t>{money});
+    }
+    const std::string backup = file.string() + ".backup";
+    EXPECT_EQ(moneyIn({backup, backup + ".1", backup + ".2", backup + ".3"}), (std::vector<std::int64_t>{5, 4, 3, -1}));
+}
+
 TEST_F(Save, ASecondCopyIsTurnedAwayByEveryNameOfTheFile) {
     writeSave(file, {{"money", 500}});
     std::array<int, 2> ready{};
@@ -273,8 +282,9 @@ TEST_F(Save, AFullDiskIsNamedAndLeavesNoCopyBehind) {
         }
         for (const char* ending : {".tmp", ".backup.tmp", "-wal", "-shm"})
             EXPECT_FALSE(fs::exists(file.string() + ending)) << ending;
+        // Nothing has been moved down to make way for it.
         if (!c.fresh) {
-            EXPECT_EQ(moneyIn({backup}), std::vector<std::int64_t>{500});
+            EXPECT_EQ(moneyIn({backup, backup + ".1", backup + ".2"}), (std::vector<std::int64_t>{500, 500, -1}));
         }
     }
 }

@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int framesBetweenRetries = 60;
+/// The newest backup and the older ones kept beside it.
+constexpr int backupGenerations = 3;
 
 /// Two names of one file must share a lock and a backup.
 fs::path resolved(const fs::path& file) {
@@ -121,14 +123,7 @@ SaveStore::SaveStore(const fs::path& file) : file_(resolved(file)), backup_(sibl
         recover(damage);
         open();
     }
-    try {
-        if (values_.empty())
-            remove(backup_); // It belongs to a game that the player has deleted.
-        else
-            database_->copyTo(backup_);
-    } catch (const std::runtime_error& error) {
-        tellConsole("no backup was made: {}", error.what());
-    }
+    backUp();
 }
 
 void SaveStore::open() {
@@ -141,6 +136,31 @@ void SaveStore::open() {
     database_->prepareForWriting();
     // The file may have only just been made, or put in place by a recovery.
     lock_.holdFile();
+}
+
+/// Only from a save that has opened whole, and never in place of every older copy.
+void SaveStore::backUp() {
+    // A restored save is what the newest backup holds already.
+    if (trouble_ == SaveTrouble::Restored)
+        return;
+    try {
+        // A new game has no copy of its own yet, and a recovery must not take it back to the one the player left.
+        std::optional<fs::path> copy;
+        if (!values_.empty())
+            copy = database_->copyBeside(backup_);
+        if (exists(backup_))
+            for (int age = backupGenerations - 1; age > 0; --age)
+                if (exists(backup(age - 1)))
+                    rename(backup(age - 1), backup(age));
+        if (copy)
+            rename(*copy, backup_);
+    } catch (const std::runtime_error& error) {
+        tellConsole("no backup was made: {}", error.what());
+    }
+}
+
+fs::path SaveStore::backup(int age) const {
+    return age == 0 ? backup_ : sibling(backup_, '.' + std::to_string(age));
 }
 
 void SaveStore::recover(const DamagedSave& damage) {

@@ -62,6 +62,8 @@ public:
 private:
     void open();
     void recover(const DamagedSave& damage);
+    void backUp();
+    std::filesystem::path backup(int age) const;
 
     std::filesystem::path file_;
     std::filesystem::path backup_;
