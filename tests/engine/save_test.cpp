@@ -25,11 +25,23 @@ namespace {
 
 class Save : public testing::Test {
 protected:
-    Session launch(const SavedValues& values = {}) const {
+    Session launch(const SavedValues& values = {}) const { return launchOn(file, values); }
+    static Session launchOn(const fs::path& save, const SavedValues& values = {}) {
         const auto describe = [](SaveTrouble trouble) {
             return "trouble " + std::to_string(static_cast<int>(trouble));
         };
-        return {Game{.scenes = {{"Empty", [] {}}}, .describe = describe}, values, {.save = file}};
+        return {Game{.scenes = {{"Empty", [] {}}}, .describe = describe}, values, {.save = save}};
+    }
+    /// A copy of the game that saves the money and is then killed, leaving its log beside the save.
+    static void killedAfterSaving(const fs::path& save, int money) {
+        const pid_t child = fork();
+        if (child == 0) {
+            Session game = launchOn(save);
+            prefs::writeInt("money", money);
+            game->frames(1);
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
     }
     /// Runs `act` where no file may grow beyond `roomBytes`, and gives what it has told the console.
     std::string onFullDisk(rlim_t roomBytes, const std::function<void()>& act) const {
@@ -195,6 +207,55 @@ TEST_F(Save, EachLaunchBacksUpWhatItOpenedAndKeepsTheTwoBackupsBefore) {
     EXPECT_EQ(moneyIn({backup, backup + ".1", backup + ".2", backup + ".3"}), (std::vector<std::int64_t>{5, 4, 3, -1}));
 }
 
+TEST_F(Save, ALogIsAppliedOnlyToTheFileThatItWasWrittenOn) {
+    const fs::path log = file.string() + "-wal";
+    const fs::path backup = file.string() + ".backup";
+    const struct {
+        const char* fault;
+        std::function<void()> make;
+        std::int64_t money;
+    } cases[] = {
+        {"the killed copy's own log", [&] { killedAfterSaving(file, 50); }, 50},
+        {"the backup copied over the save by hand",
+         [&] {
+             killedAfterSaving(file, 50);
+             fs::copy_file(backup, file, fs::copy_options::overwrite_existing);
+         },
+         300},
+        {"the backup moved in place of the save",
+         [&] {
+             killedAfterSaving(file, 50);
+             fs::copy_file(backup, folder.file("restored"));
+             fs::rename(folder.file("restored"), file);
+         },
+         300},
+        {"another save's log",
+         [&] {
+             const fs::path other = folder.file("other.db");
+             killedAfterSaving(other, 999'999);
+             fs::copy_file(other.string() + "-wal", log);
+         },
+         300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        for (const fs::path& each : fs::directory_iterator(file.parent_path()))
+            fs::remove(each);
+        launch({{"money", 100}});
+        launch({{"money", 200}});
+        launch({{"money", 300}});
+        c.make();
+
+        const Session game = launch();
+        const bool setAside = c.money != 50;
+        EXPECT_EQ(prefs::readInt("money"), c.money);
+        EXPECT_EQ(told(game, SaveTrouble::LogSetAside), setAside);
+        EXPECT_EQ(fs::exists(log.string() + ".unused"), setAside);
+        // The launch has backed up what it opened, and the launch before is kept.
+        EXPECT_EQ(moneyIn({backup, backup.string() + ".1"}), (std::vector<std::int64_t>{c.money, 300}));
+    }
+}
+
 TEST_F(Save, ASecondCopyIsTurnedAwayByEveryNameOfTheFile) {
     writeSave(file, {{"money", 500}});
     std::array<int, 2> ready{};
@@ -320,6 +381,35 @@ TEST_F(Save, KilledAtAnyMomentItHoldsWholeFramesOnly) {
         ASSERT_TRUE(game->runtime().textsInView().empty()) << "the save was found damaged";
         ASSERT_EQ(prefs::readInt("spent"), -prefs::readInt("money"));
         ASSERT_EQ(prefs::readInt("spent") % 2, 0) << "both passes of a frame are saved together";
+    }
+}
+
+TEST_F(Save, KilledWhileItsLogIsTakenInTheLogIsStillTheGamesOwn) {
+    // So much written each frame brings the log to a checkpoint every few dozen frames.
+    const std::string bulk(100'000, 'x');
+    constexpr std::uintmax_t logBytesAtMost = 5'000'000;
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = fork();
+        if (child == 0) {
+            Session game = launch();
+            create("writer").add<Probe>().gui = [&] {
+                const int frame = prefs::readInt("frame") + 1;
+                prefs::writeInt("frame", frame);
+                prefs::writeText("bulk", bulk + std::to_string(frame));
+            };
+            game->frames(1'000'000'000);
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 7 * round));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const fs::path log = file.string() + "-wal";
+        ASSERT_LT(fs::exists(log) ? fs::file_size(log) : 0, logBytesAtMost) << "the log is never taken in";
+
+        Session game = launch();
+        ASSERT_TRUE(game->runtime().textsInView().empty()) << "the game's own log was set aside";
+        const int frame = prefs::readInt("frame");
+        ASSERT_TRUE(prefs::readText("bulk") == (frame == 0 ? "" : bulk + std::to_string(frame))) << "frame " << frame;
     }
 }
 

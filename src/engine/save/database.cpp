@@ -100,6 +100,14 @@ Database::Database(std::filesystem::path file) : file_(std::move(file)), connect
     connection_.reset(opened);
     check(result);
     sqlite3_busy_timeout(opened, patienceMilliseconds);
+    // This takes the place of SQLite's own checkpoints, so that the save store knows when the file may change.
+    sqlite3_wal_hook(
+        opened,
+        [](void* pages, sqlite3*, const char*, int count) {
+            *static_cast<int*>(pages) = count;
+            return SQLITE_OK;
+        },
+        &logPages_);
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
@@ -207,6 +215,10 @@ std::filesystem::path Database::copyBeside(const std::filesystem::path& target) 
         throw;
     }
     return unfinished;
+}
+
+void Database::checkpoint() {
+    sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 SavedValues readSave(const std::filesystem::path& file) {

@@ -37,6 +37,10 @@ public:
     void copyTo(const std::filesystem::path& target);
     /// A whole copy, named as `target` with ".tmp" added, for the caller to put in place. A copy that fails is removed.
     std::filesystem::path copyBeside(const std::filesystem::path& target);
+    /// Pages in the write-ahead log after the latest write. The file itself changes only when they are checkpointed.
+    int logPages() const { return logPages_; }
+    /// Copies what it can of the log into the file, waiting for nobody.
+    void checkpoint();
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
@@ -51,6 +55,7 @@ private:
     std::filesystem::path file_;
     /// The files of the write-ahead log that were not there before this connection.
     std::vector<std::filesystem::path> newLogs_;
+    int logPages_ = 0;
     bool writing_ = false;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };

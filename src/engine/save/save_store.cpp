@@ -18,6 +18,8 @@ namespace {
 constexpr int framesBetweenRetries = 60;
 /// The newest backup and the older ones kept beside it.
 constexpr int backupGenerations = 3;
+/// As many as SQLite would let the log grow to by itself.
+constexpr int pagesBetweenCheckpoints = 1000;
 
 /// Two names of one file must share a lock and a backup.
 fs::path resolved(const fs::path& file) {
@@ -28,10 +30,10 @@ fs::path resolved(const fs::path& file) {
     return error ? file : real;
 }
 
-fs::path unusedNameBeside(const fs::path& file) {
-    fs::path name = sibling(file, ".damaged");
+fs::path unusedNameBeside(const fs::path& file, const std::string& ending) {
+    fs::path name = sibling(file, ending);
     for (int number = 2; exists(name); ++number)
-        name = sibling(file, ".damaged-" + std::to_string(number));
+        name = sibling(file, ending + '-' + std::to_string(number));
     return name;
 }
 
@@ -55,7 +57,7 @@ bool readable(const fs::path& file) {
 SaveLock::SaveLock(const fs::path& save) : save_(save) {
     // The file first, so that a copy turned away leaves nothing behind under its name.
     holdFile();
-    name_ = ::open(sibling(save_, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    name_ = ::open(noteFile().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     const int failure = errno;
     if (name_ < 0 || (flock(name_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) {
         letGo();
@@ -91,6 +93,10 @@ void SaveLock::holdFile() {
     file_ = opened;
 }
 
+fs::path SaveLock::noteFile() const {
+    return sibling(save_, ".lock");
+}
+
 FreshSave::FreshSave(const fs::path& file) {
     std::error_code error;
     if (file.has_filename() && !exists(file, error) && !error) {
@@ -113,7 +119,8 @@ void FreshSave::discard() const {
     }
 }
 
-SaveStore::SaveStore(const fs::path& file) : file_(resolved(file)), backup_(sibling(file_, ".backup")), lock_(file_) {
+SaveStore::SaveStore(const fs::path& file)
+    : file_(resolved(file)), backup_(sibling(file_, ".backup")), lock_(file_), note_(file_, lock_.noteFile()) {
     // Copies that a launch killed halfway has left, and that would take room for nothing.
     for (const fs::path& target : {file_, backup_})
         removeUnfinishedCopy(target);
@@ -126,16 +133,38 @@ SaveStore::SaveStore(const fs::path& file) : file_(resolved(file)), backup_(sibl
     backUp();
 }
 
+SaveStore::~SaveStore() {
+    // Closing takes the log into the file.
+    note_.unsettle();
+    database_.reset();
+    note_.settle(false);
+}
+
 void SaveStore::open() {
     // A file cut to nothing looks like a new one; only the backup shows that it was not.
     if (exists(file_) && fs::is_empty(file_) && exists(backup_) && !trouble_)
         throw DamagedSave("the save " + file_.string() + " is empty");
+    setAsideStrangeLog();
     database_ = std::make_unique<Database>(file_);
     if (!database_->blank())
         values_ = database_->readAll();
     database_->prepareForWriting();
     // The file may have only just been made, or put in place by a recovery.
     lock_.holdFile();
+    note_.settle(true);
+}
+
+void SaveStore::setAsideStrangeLog() {
+    const fs::path log = sibling(file_, "-wal");
+    if (!exists(log) || fs::is_empty(log) || note_.vouchesForLog())
+        return;
+    const fs::path aside = unusedNameBeside(log, ".unused");
+    rename(log, aside);
+    // Its index, which SQLite would otherwise build again from the log.
+    remove(sibling(file_, "-shm"));
+    trouble_ = SaveTrouble::LogSetAside;
+    tellConsole("the log {} was not written on the save as it is now; it is kept as {}, unused", log.string(),
+                aside.string());
 }
 
 /// Only from a save that has opened whole, and never in place of every older copy.
@@ -166,7 +195,7 @@ fs::path SaveStore::backup(int age) const {
 void SaveStore::recover(const DamagedSave& damage) {
     database_.reset();
     // The damaged file is copied and then replaced in one step, so being killed here loses nothing.
-    const fs::path aside = unusedNameBeside(file_);
+    const fs::path aside = unusedNameBeside(file_, ".damaged");
     copy_file(file_, aside);
     if (const fs::path log = sibling(file_, "-wal"); exists(log) && !fs::is_empty(log))
         copy_file(log, sibling(aside, "-wal"), fs::copy_options::overwrite_existing);
@@ -207,6 +236,11 @@ void SaveStore::flush() {
         return;
     try {
         database_->write(changes_);
+        if (database_->logPages() >= pagesBetweenCheckpoints) {
+            note_.unsettle();
+            database_->checkpoint();
+        }
+        note_.settle(true);
         changes_.clear();
         failing_ = false;
         ++commits_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/service.h"
 #include "engine/save/database.h"
+#include "engine/save/log_note.h"
 #include "engine/save/save_trouble.h"
 
 #include <memory>
@@ -21,6 +22,8 @@ public:
     /// Holds the file that has the save's name now, in place of the one held before, which SQLite must have closed:
     /// closing any descriptor of a file drops the locks that SQLite holds on it.
     void holdFile();
+    /// Where notes about the save may be kept, as no other copy of the game writes there.
+    std::filesystem::path noteFile() const;
 
 private:
     void letGo();
@@ -46,6 +49,7 @@ private:
 class SaveStore : public Service<SaveStore> {
 public:
     explicit SaveStore(const std::filesystem::path& file);
+    ~SaveStore();
 
     const SavedValues& values() const { return values_; }
     const SavedValue* find(std::string_view key) const;
@@ -61,6 +65,7 @@ public:
 
 private:
     void open();
+    void setAsideStrangeLog();
     void recover(const DamagedSave& damage);
     void backUp();
     std::filesystem::path backup(int age) const;
@@ -68,6 +73,7 @@ private:
     std::filesystem::path file_;
     std::filesystem::path backup_;
     SaveLock lock_;
+    LogNote note_;
     std::unique_ptr<Database> database_;
     SavedValues values_;
     SavedValues changes_;
