@@ -17,10 +17,19 @@ std::string describe(engine::SaveTrouble trouble) {
     constexpr Bilingual afresh{
         "Сохранение повреждено, резервной копии нет. Игра начата заново, а поврежденный файл отложен.",
         "Your save was damaged and had no backup. The game starts afresh, and the damaged file is kept."};
+    constexpr Bilingual setAside{
+        "Журнал рядом с сохранением записан не для него в нынешнем виде. Он отложен, а игра продолжена с самого "
+        "сохранения.",
+        "The journal beside your save was not written for it as it is now. It is kept aside, and the game goes on "
+        "from the save itself."};
     constexpr Bilingual unwritten{"Не удалось сохранить игру. Проверьте место на диске: игра попробует еще раз.",
                                   "The game could not be saved. Check your disk space: it will keep trying."};
     using enum engine::SaveTrouble;
-    return (trouble == Restored ? restored : trouble == StartedAfresh ? afresh : unwritten).text();
+    return (trouble == Restored        ? restored
+            : trouble == StartedAfresh ? afresh
+            : trouble == LogSetAside   ? setAside
+                                       : unwritten)
+        .text();
 }
 
 } // namespace

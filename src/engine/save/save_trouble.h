@@ -8,6 +8,8 @@ enum class SaveTrouble {
     Restored,
     /// The same, but there was no backup.
     StartedAfresh,
+    /// The log beside the file was not written on it as it is now, and has been kept aside unused.
+    LogSetAside,
     /// A write failed, and will be tried again.
     WriteFailed,
 };
