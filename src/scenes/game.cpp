@@ -11,16 +11,29 @@ namespace scenes {
 namespace {
 
 std::string describe(engine::SaveTrouble trouble) {
-    constexpr Bilingual restored{
-        "Сохранение повреждено. Игра продолжена с резервной копии, а поврежденный файл отложен.",
-        "Your save was damaged. The game goes on from its backup, and the damaged file is kept."};
-    constexpr Bilingual afresh{
-        "Сохранение повреждено, резервной копии нет. Игра начата заново, а поврежденный файл отложен.",
-        "Your save was damaged and had no backup. The game starts afresh, and the damaged file is kept."};
-    constexpr Bilingual unwritten{"Не удалось сохранить игру. Проверьте место на диске: игра попробует еще раз.",
-                                  "The game could not be saved. Check your disk space: it will keep trying."};
     using enum engine::SaveTrouble;
-    return (trouble == Restored ? restored : trouble == StartedAfresh ? afresh : unwritten).text();
+    switch (trouble) {
+    case Restored:
+        return Bilingual{"Сохранение повреждено. Игра продолжена с резервной копии, а поврежденный файл отложен.",
+                         "Your save was damaged. The game goes on from its backup, and the damaged file is kept."}
+            .text();
+    case StartedAfresh:
+        return Bilingual{
+            "Сохранение повреждено, резервной копии нет. Игра начата заново, а поврежденный файл отложен.",
+            "Your save was damaged and had no backup. The game starts afresh, and the damaged file is kept."}
+            .text();
+    case WriteFailed:
+        return Bilingual{"Не удалось сохранить игру. Проверьте место на диске: игра попробует еще раз.",
+                         "The game could not be saved. Check your disk space: it will keep trying."}
+            .text();
+    case OddValuesKept:
+        return Bilingual{"В сохранении нашлись не числа там, где должны быть числа. Игра запишет поверх них числа, "
+                         "а копию сохранения в прежнем виде отложила.",
+                         "Your save held values that are not numbers where numbers belong. The game writes numbers "
+                         "over them, and keeps a copy of the save as it was."}
+            .text();
+    }
+    return {};
 }
 
 } // namespace

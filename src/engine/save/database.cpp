@@ -28,10 +28,11 @@ SavedValue valueAt(sqlite3_stmt* row, int column) {
         return std::int64_t{sqlite3_column_int64(row, column)};
     case SQLITE_FLOAT:
         return sqlite3_column_double(row, column);
-    case SQLITE_TEXT:
-        return textAt(row, column);
-    default:
+    case SQLITE_NULL:
         return std::string();
+    default:
+        // A blob is kept by its bytes, so that a number written over it sees what would be lost.
+        return textAt(row, column);
     }
 }
 

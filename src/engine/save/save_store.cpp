@@ -25,10 +25,10 @@ fs::path resolved(const fs::path& file) {
     return error ? file : real;
 }
 
-fs::path unusedNameBeside(const fs::path& file) {
-    fs::path name = sibling(file, ".damaged");
+fs::path unusedNameBeside(const fs::path& file, const std::string& ending) {
+    fs::path name = sibling(file, ending);
     for (int number = 2; exists(name); ++number)
-        name = sibling(file, ".damaged-" + std::to_string(number));
+        name = sibling(file, ending + '-' + std::to_string(number));
     return name;
 }
 
@@ -111,7 +111,7 @@ void SaveStore::open() {
 void SaveStore::recover(const DamagedSave& damage) {
     database_.reset();
     // The damaged file is copied and then replaced in one step, so being killed here loses nothing.
-    const fs::path aside = unusedNameBeside(file_);
+    const fs::path aside = unusedNameBeside(file_, ".damaged");
     copy_file(file_, aside);
     if (const fs::path log = sibling(file_, "-wal"); exists(log) && !fs::is_empty(log))
         copy_file(log, sibling(aside, "-wal"), fs::copy_options::overwrite_existing);
@@ -134,8 +134,13 @@ const SavedValue* SaveStore::find(std::string_view key) const {
 }
 
 void SaveStore::set(std::string_view key, SavedValue value) {
-    if (const SavedValue* held = find(key); held && *held == value)
+    const SavedValue* held = find(key);
+    if (held && *held == value)
         return;
+    // A number written over a text that is none would lose it. One copy of the save as it stood before the first
+    // such write holds every one of them.
+    if (held && onlyText(*held) && !std::holds_alternative<std::string>(value) && !oddValuesKept_)
+        oddValuesToKeep_ = true;
     values_[std::string(key)] = value;
     changes_[std::string(key)] = std::move(value);
 }
@@ -151,17 +156,30 @@ void SaveStore::flush() {
     if (changes_.empty())
         return;
     try {
+        if (oddValuesToKeep_)
+            keepOddValues();
         database_->write(changes_);
         changes_.clear();
         failing_ = false;
         ++commits_;
-    } catch (const Error& error) {
+    } catch (const std::runtime_error& error) {
         framesToRetry_ = framesBetweenRetries;
         if (!std::exchange(failing_, true)) {
             trouble_ = SaveTrouble::WriteFailed;
             tellConsole("{}; it will be tried again", error.what());
         }
     }
+}
+
+void SaveStore::keepOddValues() {
+    const fs::path aside = unusedNameBeside(file_, ".odd-values");
+    database_->copyTo(aside);
+    oddValuesToKeep_ = false;
+    oddValuesKept_ = true;
+    trouble_ = SaveTrouble::OddValuesKept;
+    tellConsole("the save {} held texts where the game keeps numbers; before they are written over, a copy of it is "
+                "kept as {}",
+                file_.string(), aside.string());
 }
 
 std::optional<SaveTrouble> SaveStore::takeTrouble() {

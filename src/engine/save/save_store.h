@@ -53,6 +53,7 @@ public:
 private:
     void open();
     void recover(const DamagedSave& damage);
+    void keepOddValues();
 
     std::filesystem::path file_;
     std::filesystem::path backup_;
@@ -63,6 +64,8 @@ private:
     int commits_ = 0;
     int framesToRetry_ = 0;
     bool failing_ = false;
+    bool oddValuesToKeep_ = false;
+    bool oddValuesKept_ = false;
     std::optional<SaveTrouble> trouble_;
 };
 
