@@ -26,6 +26,12 @@ std::string describe(engine::SaveTrouble trouble) {
         return Bilingual{"Не удалось сохранить игру. Проверьте место на диске: игра попробует еще раз.",
                          "The game could not be saved. Check your disk space: it will keep trying."}
             .text();
+    case Rebuilt:
+        return Bilingual{"Таблица в файле сохранения не от этой игры, и записать в нее нельзя. Игра продолжена "
+                         "в новом файле с теми же данными, а старый отложен как был.",
+                         "The table in your save file is not the game's and cannot be written. The game goes on "
+                         "in a new file with what it held, and the old one is kept as it was."}
+            .text();
     case OddValuesKept:
         return Bilingual{"В сохранении нашлись не числа там, где должны быть числа. Игра запишет поверх них числа, "
                          "а копию сохранения в прежнем виде отложила.",

@@ -59,6 +59,11 @@ TEST_F(Save, KeepsKindsAndUnknownKeysAndWritesOnlyChanges) {
     EXPECT_EQ(prefs::readText("int"), "7");
 }
 
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 constexpr const char* gameTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);";
 
 TEST_F(Save, AValueOfAnotherKindIsReadForWhatItMeans) {
@@ -142,6 +147,53 @@ TEST_F(Save, EachSessionKeepsItsOwnCopyOfTheTextsItWritesOver) {
     game->frames(1);
     EXPECT_EQ(readSave(copy), first);
     EXPECT_EQ(readSave(secondCopy), (SavedValues{{"a", 1}, {"b", 1}, {"c", "z"}}));
+}
+
+TEST_F(Save, ATableThatRefusesWritesIsKeptAsItWasAndANewFileGoesOnWithItsValues) {
+    const std::string values = "INSERT INTO prefs VALUES('money', 4321), ('mus', 0.5);";
+    const struct {
+        const char* table;
+        std::string statements;
+        bool refuses;
+    } cases[] = {
+        {"a view",
+         "CREATE TABLE kept(key TEXT PRIMARY KEY, value); INSERT INTO kept VALUES('money', 4321);"
+         "CREATE VIEW prefs AS SELECT key, value FROM kept",
+         true},
+        {"a whole number for a key",
+         "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value); INSERT INTO prefs VALUES(1, 4321)", true},
+        {"a check", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'text'));" + values, true},
+        {"a trigger that aborts",
+         gameTable + values + "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
+         true},
+        {"a trigger that drops the row",
+         gameTable + values + "CREATE TRIGGER dropRow BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END", true},
+        {"the game's own, beside a table and an index of a tool",
+         gameTable + values + "CREATE TABLE notes(text); CREATE INDEX byValue ON prefs(value)", false},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        file = folder.file(std::to_string(++round) + ".db");
+        runSql(file, c.statements);
+        const std::string bytes = bytesOf(file);
+        const SavedValues held = readSave(file);
+        const fs::path aside = file.string() + ".unwritable";
+
+        Session game = launch();
+        EXPECT_EQ(told(game, SaveTrouble::Rebuilt), c.refuses);
+        EXPECT_EQ(game->runtime().saved(), held);
+        prefs::writeText("DailyStatus", "вход");
+        game->frames(1);
+        SavedValues written = held;
+        written["DailyStatus"] = "вход";
+        EXPECT_EQ(readSave(file), written);
+        ASSERT_EQ(fs::exists(aside), c.refuses);
+        EXPECT_TRUE(!c.refuses || bytesOf(aside) == bytes) << "kept as it was";
+
+        game.relaunch();
+        EXPECT_FALSE(told(game, SaveTrouble::Rebuilt)) << "told again";
+    }
 }
 
 TEST_F(Save, ADamagedFileIsKeptAsideAndTheBackupTakesOver) {

@@ -32,6 +32,18 @@ fs::path unusedNameBeside(const fs::path& file, const std::string& ending) {
     return name;
 }
 
+/// Copies the file as it stands, its log too, under a name of its own, and clears the log away for a file that is
+/// to take its place. The copy is made first, so being killed here loses nothing.
+fs::path keepAside(const fs::path& file, const std::string& ending) {
+    const fs::path aside = unusedNameBeside(file, ending);
+    copy_file(file, aside);
+    if (const fs::path log = sibling(file, "-wal"); exists(log) && !fs::is_empty(log))
+        copy_file(log, sibling(aside, "-wal"), fs::copy_options::overwrite_existing);
+    for (const char* ending : {"-wal", "-shm", "-journal"})
+        remove(sibling(file, ending));
+    return aside;
+}
+
 bool readable(const fs::path& file) {
     try {
         if (!exists(file))
@@ -103,20 +115,34 @@ void SaveStore::open() {
     if (exists(file_) && fs::is_empty(file_) && exists(backup_) && !trouble_)
         throw DamagedSave("the save " + file_.string() + " is empty");
     database_ = std::make_unique<Database>(file_);
-    if (!database_->blank())
+    if (!database_->blank()) {
         values_ = database_->readAll();
+        if (!database_->takesWrites())
+            rebuild();
+    }
     database_->prepareForWriting();
+}
+
+void SaveStore::rebuild() {
+    database_.reset();
+    // What the table holds could be read: a new file of the game's own carries it on, and takes the old one's place
+    // in one step.
+    const fs::path aside = keepAside(file_, ".unwritable");
+    const fs::path rebuilt = sibling(file_, ".tmp");
+    remove(rebuilt);
+    writeSave(rebuilt, values_);
+    rename(rebuilt, file_);
+    database_ = std::make_unique<Database>(file_);
+    trouble_ = SaveTrouble::Rebuilt;
+    tellConsole("the table in the save {} is not the game's and cannot be written; the file is kept as {}, and the "
+                "game goes on with what it held in a new one",
+                file_.string(), aside.string());
 }
 
 void SaveStore::recover(const DamagedSave& damage) {
     database_.reset();
-    // The damaged file is copied and then replaced in one step, so being killed here loses nothing.
-    const fs::path aside = unusedNameBeside(file_, ".damaged");
-    copy_file(file_, aside);
-    if (const fs::path log = sibling(file_, "-wal"); exists(log) && !fs::is_empty(log))
-        copy_file(log, sibling(aside, "-wal"), fs::copy_options::overwrite_existing);
-    for (const char* ending : {"-wal", "-shm", "-journal"})
-        remove(sibling(file_, ending));
+    // The damaged file is replaced in one step.
+    const fs::path aside = keepAside(file_, ".damaged");
 
     const bool restore = readable(backup_);
     if (restore)

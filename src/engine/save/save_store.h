@@ -53,6 +53,8 @@ public:
 private:
     void open();
     void recover(const DamagedSave& damage);
+    /// For a table that refuses writes.
+    void rebuild();
     void keepOddValues();
 
     std::filesystem::path file_;
