@@ -2,6 +2,7 @@
 #include "engine/save/save_store.h"
 #include "support/probe.h"
 #include "support/session.h"
+#include "support/sql.h"
 
 #include <gmock/gmock.h>
 
@@ -100,8 +101,145 @@ TEST_F(Save, KeepsKindsAndUnknownKeysAndWritesOnlyChanges) {
     EXPECT_EQ(prefs::readText("stranger"), "kept");
     EXPECT_EQ(prefs::readInt("huge"), std::numeric_limits<int>::max());
     EXPECT_EQ(prefs::readInt("float"), 0);
-    EXPECT_EQ(prefs::readFloat("int"), 0);
-    EXPECT_EQ(prefs::readText("int"), "");
+    EXPECT_EQ(prefs::readFloat("int"), 7);
+    EXPECT_EQ(prefs::readText("int"), "7");
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+constexpr const char* gameTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);";
+
+TEST_F(Save, AValueOfAnotherKindIsReadForWhatItMeans) {
+    const struct {
+        const char* stored;
+        int asInt;
+        float asFloat;
+        std::string asText;
+    } cases[] = {
+        {"4321.0", 4321, 4321, "4321"},
+        {"'4321'", 4321, 4321, "4321"},
+        {"'-4321.0'", -4321, -4321, "-4321.0"},
+        {"4320.9999999", 4321, 4321, "4320.9999999"},
+        {"4321.5", 4322, 4321.5f, "4321.5"},
+        {"-4321.5", -4322, -4321.5f, "-4321.5"},
+        {"'0.25'", 0, 0.25f, "0.25"},
+        {"7", 7, 7, "7"},
+        {"1e30", std::numeric_limits<int>::max(), 1e30f, "1e+30"},
+        {"'abc'", 0, 0, "abc"},
+        {"'4321 coins'", 0, 0, "4321 coins"},
+        {"'inf'", 0, 0, "inf"},
+        {"x'00ff'", 0, 0, std::string("\0\xff", 2)},
+        {"NULL", 0, 0, ""},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        file = folder.file(std::to_string(++round) + ".db");
+        runSql(file, std::string(gameTable) + "INSERT INTO prefs VALUES('money', " + c.stored + ")");
+        Session game = launch();
+        EXPECT_EQ(prefs::readInt("money"), c.asInt);
+        EXPECT_EQ(prefs::readFloat("money"), c.asFloat);
+        EXPECT_EQ(prefs::readText("money"), c.asText);
+    }
+}
+
+TEST_F(Save, ANumberWrittenOverATextThatIsNoneKeepsACopyOfTheSaveFirst) {
+    const struct {
+        const char* stored;
+        SavedValue written;
+        bool kept;
+    } cases[] = {
+        {"'abc'", std::int64_t{5}, true},   {"'abc'", 0.5, true},
+        {"x'00ff'", std::int64_t{5}, true}, {"'abc'", "def", false},
+        {"'4321'", std::int64_t{5}, false}, {"4321.0", "def", false},
+        {"''", std::int64_t{5}, false},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored + (" under " + testing::PrintToString(c.written)));
+        file = folder.file(std::to_string(++round) + ".db");
+        runSql(file, std::string(gameTable) + "INSERT INTO prefs VALUES('money', " + c.stored + ");" +
+                         "INSERT INTO prefs VALUES('level', 'first')");
+        const SavedValues before = readSave(file);
+        Session game = launch();
+        SaveStore::get().set("money", c.written);
+        // The notice comes up in the frame after the one that saved.
+        game->frames(2);
+        EXPECT_EQ(readSave(file).at("money"), c.written);
+        EXPECT_EQ(told(game, SaveTrouble::OddValuesKept), c.kept);
+        const fs::path copy = file.string() + ".odd-values";
+        ASSERT_EQ(fs::exists(copy), c.kept);
+        EXPECT_TRUE(!c.kept || readSave(copy) == before);
+    }
+}
+
+TEST_F(Save, EachSessionKeepsItsOwnCopyOfTheTextsItWritesOver) {
+    runSql(file, std::string(gameTable) + "INSERT INTO prefs VALUES('a', 'x'), ('b', 'y'), ('c', 'z')");
+    const SavedValues first = readSave(file);
+    const fs::path copy = file.string() + ".odd-values";
+    const fs::path secondCopy = copy.string() + "-2";
+    Session game = launch();
+    for (const char* key : {"a", "b"}) {
+        prefs::writeInt(key, 1);
+        game->frames(1);
+    }
+    EXPECT_FALSE(fs::exists(secondCopy)) << "one copy holds every text of a session";
+
+    game.relaunch();
+    prefs::writeInt("c", 1);
+    game->frames(1);
+    EXPECT_EQ(readSave(copy), first);
+    EXPECT_EQ(readSave(secondCopy), (SavedValues{{"a", 1}, {"b", 1}, {"c", "z"}}));
+}
+
+TEST_F(Save, ATableThatRefusesWritesIsKeptAsItWasAndANewFileGoesOnWithItsValues) {
+    const std::string values = "INSERT INTO prefs VALUES('money', 4321), ('mus', 0.5);";
+    const struct {
+        const char* table;
+        std::string statements;
+        bool refuses;
+    } cases[] = {
+        {"a view",
+         "CREATE TABLE kept(key TEXT PRIMARY KEY, value); INSERT INTO kept VALUES('money', 4321);"
+         "CREATE VIEW prefs AS SELECT key, value FROM kept",
+         true},
+        {"a whole number for a key",
+         "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value); INSERT INTO prefs VALUES(1, 4321)", true},
+        {"a check", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'text'));" + values, true},
+        {"a trigger that aborts",
+         gameTable + values + "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
+         true},
+        {"a trigger that drops the row",
+         gameTable + values + "CREATE TRIGGER dropRow BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END", true},
+        {"the game's own, beside a table and an index of a tool",
+         gameTable + values + "CREATE TABLE notes(text); CREATE INDEX byValue ON prefs(value)", false},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        file = folder.file(std::to_string(++round) + ".db");
+        runSql(file, c.statements);
+        const std::string bytes = bytesOf(file);
+        const SavedValues held = readSave(file);
+        const fs::path aside = file.string() + ".unwritable";
+
+        Session game = launch();
+        EXPECT_EQ(told(game, SaveTrouble::Rebuilt), c.refuses);
+        EXPECT_EQ(game->runtime().saved(), held);
+        prefs::writeText("DailyStatus", "вход");
+        game->frames(1);
+        SavedValues written = held;
+        written["DailyStatus"] = "вход";
+        EXPECT_EQ(readSave(file), written);
+        ASSERT_EQ(fs::exists(aside), c.refuses);
+        EXPECT_TRUE(!c.refuses || bytesOf(aside) == bytes) << "kept as it was";
+
+        game.relaunch();
+        EXPECT_FALSE(told(game, SaveTrouble::Rebuilt)) << "told again";
+    }
 }
 
 TEST_F(Save, ADamagedFileIsKeptAsideAndTheBackupTakesOver) {

@@ -15,6 +15,9 @@ namespace {
 
 constexpr int smallestPage = 512;
 constexpr const char* logEndings[] = {"-wal", "-shm"};
+/// What a table that is not the game's answers a write with, where a full disk or another program would answer
+/// otherwise.
+constexpr int refusals[] = {SQLITE_ERROR, SQLITE_CONSTRAINT, SQLITE_MISMATCH};
 /// How long to wait for a tool that has the file open; a frame's write is tried again later anyway.
 constexpr int patienceMilliseconds = 50;
 
@@ -29,10 +32,11 @@ SavedValue valueAt(sqlite3_stmt* row, int column) {
         return std::int64_t{sqlite3_column_int64(row, column)};
     case SQLITE_FLOAT:
         return sqlite3_column_double(row, column);
-    case SQLITE_TEXT:
-        return textAt(row, column);
-    default:
+    case SQLITE_NULL:
         return std::string();
+    default:
+        // A blob is kept by its bytes, so that a number written over it sees what would be lost.
+        return textAt(row, column);
     }
 }
 
@@ -165,6 +169,28 @@ SavedValues Database::readAll() {
     for (const Statement rows = prepare("SELECT key, value FROM prefs"); step(rows);)
         values[textAt(rows.get(), 0)] = valueAt(rows.get(), 1);
     return values;
+}
+
+bool Database::takesWrites() {
+    // Rolled back, and tried before the file is set up for writing, this leaves the file as it was.
+    if (sqlite3_exec(connection_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return true; // Busy or read-only: that is for the writes themselves to find.
+    const bool refused = refusesTrialRows();
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return !refused;
+}
+
+bool Database::refusesTrialRows() {
+    // Each kind of value, the second and third replacing the first as a later frame's write does.
+    const int written = sqlite3_exec(connection_.get(),
+                                     "INSERT OR REPLACE INTO prefs(key, value) VALUES"
+                                     "('trial row', 1), ('trial row', 0.5), ('trial row', 'text')",
+                                     nullptr, nullptr, nullptr);
+    if (written != SQLITE_OK)
+        return std::ranges::find(refusals, written) != std::end(refusals);
+    // A trigger may drop a row without a word.
+    const Statement row = prepare("SELECT value FROM prefs WHERE key = 'trial row'");
+    return !step(row) || textAt(row.get(), 0) != "text";
 }
 
 void Database::prepareForWriting() {

@@ -29,6 +29,8 @@ public:
     /// Holds no table at all, as a new file does.
     bool blank();
     SavedValues readAll();
+    /// Whether its table stores what the game writes. A table that a tool made may refuse, or drop, any row.
+    bool takesWrites();
     /// Gets the file ready for writing. Until then, nothing done here changes it.
     void prepareForWriting();
     /// All of them, or none.
@@ -51,6 +53,7 @@ private:
     void run(const char* sql);
     void check(int result);
     void writeRows(const SavedValues& values);
+    bool refusesTrialRows();
 
     std::filesystem::path file_;
     /// The files of the write-ahead log that were not there before this connection.

@@ -43,6 +43,18 @@ Error inUse(const fs::path& save) {
     return Error("the save " + save.string() + " is in use by another copy of the game");
 }
 
+/// Copies the file as it stands, its log too, under a name of its own, and clears the log away for a file that is
+/// to take its place. The copy is made first, so being killed here loses nothing.
+fs::path keepAside(const fs::path& file, const std::string& ending) {
+    const fs::path aside = unusedNameBeside(file, ending);
+    copy_file(file, aside);
+    if (const fs::path log = sibling(file, "-wal"); exists(log) && !fs::is_empty(log))
+        copy_file(log, sibling(aside, "-wal"), fs::copy_options::overwrite_existing);
+    for (const char* ending : {"-wal", "-shm", "-journal"})
+        remove(sibling(file, ending));
+    return aside;
+}
+
 bool readable(const fs::path& file) {
     try {
         if (!exists(file))
@@ -150,8 +162,11 @@ void SaveStore::open() {
         throw DamagedSave("the save " + file_.string() + " is empty");
     setAsideStrangeLog();
     database_ = std::make_unique<Database>(file_);
-    if (!database_->blank())
+    if (!database_->blank()) {
         values_ = database_->readAll();
+        if (!database_->takesWrites())
+            rebuild();
+    }
     database_->prepareForWriting();
     // The file may have only just been made, or put in place by a recovery.
     lock_.holdFile();
@@ -196,15 +211,26 @@ fs::path SaveStore::backup(int age) const {
     return age == 0 ? backup_ : sibling(backup_, '.' + std::to_string(age));
 }
 
+void SaveStore::rebuild() {
+    database_.reset();
+    // What the table holds could be read: a new file of the game's own carries it on, and takes the old one's place
+    // in one step.
+    const fs::path aside = keepAside(file_, ".unwritable");
+    const fs::path rebuilt = sibling(file_, ".tmp");
+    remove(rebuilt);
+    writeSave(rebuilt, values_);
+    rename(rebuilt, file_);
+    database_ = std::make_unique<Database>(file_);
+    trouble_ = SaveTrouble::Rebuilt;
+    tellConsole("the table in the save {} is not the game's and cannot be written; the file is kept as {}, and the "
+                "game goes on with what it held in a new one",
+                file_.string(), aside.string());
+}
+
 void SaveStore::recover(const DamagedSave& damage) {
     database_.reset();
-    // The damaged file is copied and then replaced in one step, so being killed here loses nothing.
-    const fs::path aside = unusedNameBeside(file_, ".damaged");
-    copy_file(file_, aside);
-    if (const fs::path log = sibling(file_, "-wal"); exists(log) && !fs::is_empty(log))
-        copy_file(log, sibling(aside, "-wal"), fs::copy_options::overwrite_existing);
-    for (const char* ending : {"-wal", "-shm", "-journal"})
-        remove(sibling(file_, ending));
+    // The damaged file is replaced in one step.
+    const fs::path aside = keepAside(file_, ".damaged");
 
     const bool restore = readable(backup_);
     if (restore)
@@ -222,8 +248,13 @@ const SavedValue* SaveStore::find(std::string_view key) const {
 }
 
 void SaveStore::set(std::string_view key, SavedValue value) {
-    if (const SavedValue* held = find(key); held && *held == value)
+    const SavedValue* held = find(key);
+    if (held && *held == value)
         return;
+    // A number written over a text that is none would lose it. One copy of the save as it stood before the first
+    // such write holds every one of them.
+    if (held && onlyText(*held) && !std::holds_alternative<std::string>(value) && !oddValuesKept_)
+        oddValuesToKeep_ = true;
     values_[std::string(key)] = value;
     changes_[std::string(key)] = std::move(value);
 }
@@ -239,6 +270,8 @@ void SaveStore::flush() {
     if (changes_.empty())
         return;
     try {
+        if (oddValuesToKeep_)
+            keepOddValues();
         database_->write(changes_);
         if (database_->logPages() >= pagesBetweenCheckpoints) {
             note_.unsettle();
@@ -248,13 +281,24 @@ void SaveStore::flush() {
         changes_.clear();
         failing_ = false;
         ++commits_;
-    } catch (const Error& error) {
+    } catch (const std::runtime_error& error) {
         framesToRetry_ = framesBetweenRetries;
         if (!std::exchange(failing_, true)) {
             trouble_ = SaveTrouble::WriteFailed;
             tellConsole("{}; it will be tried again", error.what());
         }
     }
+}
+
+void SaveStore::keepOddValues() {
+    const fs::path aside = unusedNameBeside(file_, ".odd-values");
+    database_->copyTo(aside);
+    oddValuesToKeep_ = false;
+    oddValuesKept_ = true;
+    trouble_ = SaveTrouble::OddValuesKept;
+    tellConsole("the save {} held texts where the game keeps numbers; before they are written over, a copy of it is "
+                "kept as {}",
+                file_.string(), aside.string());
 }
 
 std::optional<SaveTrouble> SaveStore::takeTrouble() {

@@ -69,6 +69,9 @@ private:
     void recover(const DamagedSave& damage);
     void backUp();
     std::filesystem::path backup(int age) const;
+    /// For a table that refuses writes.
+    void rebuild();
+    void keepOddValues();
 
     std::filesystem::path file_;
     std::filesystem::path backup_;
@@ -80,6 +83,8 @@ private:
     int commits_ = 0;
     int framesToRetry_ = 0;
     bool failing_ = false;
+    bool oddValuesToKeep_ = false;
+    bool oddValuesKept_ = false;
     std::optional<SaveTrouble> trouble_;
 };
 
