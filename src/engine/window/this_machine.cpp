@@ -16,7 +16,13 @@ LocalTime localTime() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
     localtime_r(&now, &parts);
-    return {parts.tm_year + 1900, parts.tm_yday + 1, parts.tm_hour, parts.tm_min, std::min(parts.tm_sec, 59)};
+    constexpr long secondsAMinute = 60;
+    return {.year = parts.tm_year + 1900,
+            .dayOfYear = parts.tm_yday + 1,
+            .hour = parts.tm_hour,
+            .minute = parts.tm_min,
+            .second = std::min(parts.tm_sec, 59),
+            .utcOffsetMinutes = static_cast<int>(parts.tm_gmtoff / secondsAMinute)};
 }
 
 std::string preferredLanguage() {
