@@ -69,7 +69,8 @@ TEST(GarageStart, AFreshInstallHasItsDefaultsAndWritesOnlyItsFirstKeys) {
             keys.push_back(key);
     EXPECT_THAT(keys, testing::UnorderedElementsAre("batteryIncome", "batteryConsumption", "tankKills", "LastDay",
                                                     "DailyStatus", "petrol", "LastTimeDay", "LastTimeHours",
-                                                    "LastTimeMinutes", "levelSet", "level", "LockedSet"));
+                                                    "LastTimeMinutes", "LatestFuelMinute", "LatestLoginDay", "levelSet",
+                                                    "level", "LockedSet"));
 }
 
 TEST(GarageStart, EachDefaultIsThatOfTheKeyItsFieldIsLoadedFrom) {

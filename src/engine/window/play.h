@@ -20,6 +20,9 @@ Machine thisMachine(std::filesystem::path saveFile);
 /// Plays the game in a window until the player closes it. Throws `Error` when it cannot.
 void play(Game game, const WindowOptions& options);
 
+/// Shows why the game cannot be played in a box of its own, when there is a display, until the player closes it.
+void showFailure(const std::string& title, const std::string& message);
+
 /// A folder of that name among the user's application data, created if need be.
 std::filesystem::path userDataFolder(const std::string& name);
 

@@ -53,6 +53,23 @@ TEST(StartScreen, SpendsEachBoosterOnceAndHoldsTheRaceAtHalfSpeed) {
     EXPECT_FALSE(race.shows("Tap to activate:"));
 }
 
+TEST(StartScreen, TheBoostersAnswerOnlyWhereTheStripShowsThem) {
+    // The race stage of "First car", where the strip is blank, and the next level's.
+    for (const auto& [level, offered] : {std::pair{1, false}, {2, true}}) {
+        SCOPED_TRACE(level);
+        RaceSession race({{"bonus1", 5}, {"bonus2", 5}}, {.level = level, .waiting = true});
+        ASSERT_EQ(LevelInfo::LevelName == "First car", !offered);
+        EXPECT_EQ(race.shows("Tap to activate:"), offered);
+        for (const Rect zone : level_zones::boosters)
+            race->tap(zone);
+        EXPECT_EQ(prefs::readInt("bonus1"), offered ? 4 : 5);
+        EXPECT_EQ(prefs::readInt("bonus2"), offered ? 4 : 5);
+        EXPECT_EQ(MainMenu::bon1, offered);
+        EXPECT_EQ(MainMenu::bon2, offered);
+        EXPECT_EQ(LevelStatus, status::Start);
+    }
+}
+
 TEST(Pause, StopsTimeResumesAndLeavesForTheGarage) {
     RaceSession race;
     race->tap(zones.pause);
