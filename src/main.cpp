@@ -13,7 +13,7 @@ constexpr const char* name = "Scrapway";
 } // namespace
 
 int main(int argc, char** argv) try {
-    engine::WindowOptions options{.title = name, .icon = "icon"};
+    engine::WindowOptions options{.title = name, .icon = "icon", .storeLink = build::storeLink};
     CLI::App app("Scrapway: armed cars, armed traffic, and zombies.", "scrapway");
     const CLI::Option* save =
         app.add_option("--save", options.saveFile, "Play on this saved game instead of your own")->type_name("FILE");

@@ -66,6 +66,7 @@ Machine Driver::machineFor(const Options& options) {
             .clock = clock,
             .networkReachable = [this] { return network_; },
             .openLink = [this](std::string_view url) { openedLinks_.emplace_back(url); },
+            .storeLink = options.storeLink,
             .portraitSize = options.size,
             .landscapeSize = {options.size.y, options.size.x}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "build_settings.h"
 #include "engine/runtime.h"
 
 #include <ctime>
@@ -17,6 +18,8 @@ struct Options {
     int fps = 60;
     std::string clock = "2026-03-10T12:00";
     std::string language = "en";
+    /// The game's page in its store, which the about screen opens.
+    std::string storeLink = build::storeLink;
 };
 
 /// A setting of the simulated device's clock.

@@ -71,6 +71,10 @@ bool device::networkReachable() {
     return DeviceState::get().machine.networkReachable();
 }
 
+std::string_view device::storeLink() {
+    return DeviceState::get().machine.storeLink;
+}
+
 void device::openLink(std::string_view url) {
     if (!url.empty())
         DeviceState::get().machine.openLink(url);

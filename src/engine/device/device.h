@@ -31,6 +31,8 @@ std::string_view language();
 bool networkReachable();
 /// An empty link opens nothing.
 void openLink(std::string_view url);
+/// The game's page in its store, or nothing.
+std::string_view storeLink();
 
 } // namespace device
 } // namespace engine

@@ -10,6 +10,8 @@ struct WindowOptions {
     std::string icon;
     std::filesystem::path saveFile;
     bool fullscreen = false;
+    /// The game's page in its store; empty when it has none.
+    std::string storeLink;
 };
 
 /// The real machine: its clock, language and network, and a seed of its own for every launch.

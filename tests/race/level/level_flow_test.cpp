@@ -163,7 +163,8 @@ TEST(Win, ShowsScrapMetalOnlyWhenThisLevelGainedSome) {
 }
 
 TEST(Win, TwoStagesPayAfterTheSecondAndTheAirdropBringsItsBox) {
-    Session game(veteranSave({{"money", 0}, {"progressBoxes", 0}}));
+    // In the window that opened at 12:00.
+    Session game(veteranSave({{"money", 0}, {"progressBoxes", 0}}), {.clock = "2026-03-10T13:10"});
     playLevel(game, 10, 1);
     ASSERT_EQ(LevelInfo::LevelName, "Airdrop");
     win(game);
@@ -175,7 +176,8 @@ TEST(Win, TwoStagesPayAfterTheSecondAndTheAirdropBringsItsBox) {
     win(game);
     EXPECT_EQ(prefs::readInt("money"), 50);
     EXPECT_EQ(prefs::readInt("progressBoxes"), 1);
-    EXPECT_TRUE(prefs::has("LastAirDay"));
+    EXPECT_EQ(prefs::readInt("LastAirDay"), 69);
+    EXPECT_EQ(prefs::readInt("LastAirHours"), 12);
     EXPECT_EQ(time::scale(), 0);
     EXPECT_THAT(game.textFaults(), IsEmpty());
 }
