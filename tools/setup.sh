@@ -6,7 +6,7 @@ game_packages=(
     libbox2d-dev libsqlite3-dev libcli11-dev nlohmann-json3-dev libfmt-dev
     librsvg2-bin libxml2-utils fontconfig fonts-play sox libsox-fmt-base abcmidi fluidsynth timgm6mb-soundfont
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool libgl1-mesa-dri)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool x11-apps libgl1-mesa-dri)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then
