@@ -7,7 +7,9 @@ game_packages=(
     librsvg2-bin libxml2-utils fontconfig fonts-play sox libsox-fmt-base abcmidi fluidsynth timgm6mb-soundfont
 )
 # SDL draws its message box in the X server's own fonts, and Xvfb has those only with xfonts-base.
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool libgl1-mesa-dri xfonts-base)
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool x11-apps libgl1-mesa-dri xfonts-base
+)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

@@ -2,6 +2,7 @@
 
 #include "support/program.h"
 #include "support/session.h"
+#include "support/virtual_display.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -149,12 +150,11 @@ TEST_F(Programs, TheSameSeedGivesTheSameGame) {
 }
 
 TEST_F(Programs, WithoutASoundCardItPlaysSilentlyAndSaysNothing) {
-    Process server("Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null");
-    const std::string onDisplay = "env DISPLAY=:" + std::to_string(std::stoi(server.readLine())) + ' ';
+    const VirtualDisplay display("800x600");
     // No machine has that card, and ALSA is the library that complains of a missing one.
-    Process game(onDisplay + "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa AUDIODEV=nowhere " +
-                 command("scrapway", save));
-    Process(onDisplay + "xdotool search --sync --onlyvisible --name Scrapway").readAll();
+    Process game(
+        display.on("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa AUDIODEV=nowhere " + command("scrapway", save)));
+    display.window("Scrapway");
     // The sound is started after the first picture.
     std::this_thread::sleep_for(std::chrono::seconds(1));
     game.signal(SIGTERM);
@@ -163,12 +163,11 @@ TEST_F(Programs, WithoutASoundCardItPlaysSilentlyAndSaysNothing) {
 }
 
 TEST_F(Programs, TheWindowTakesRealClicksAndKeysAndTurns) {
-    Process server("Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null");
-    const std::string onDisplay = "env DISPLAY=:" + std::to_string(std::stoi(server.readLine())) + ' ';
+    const VirtualDisplay display("800x600");
     // The graphics driver keeps memory of its own to the end, which is no leak of the game's.
-    Process game(onDisplay + "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy LANG=C " + command("scrapway", save));
-    const auto xdotool = [&](const std::string& words) { return Process(onDisplay + "xdotool " + words).readAll(); };
-    const std::string window = std::to_string(std::stol(xdotool("search --sync --onlyvisible --name Scrapway")));
+    Process game(display.on("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy LANG=C " + command("scrapway", save)));
+    const auto xdotool = [&](const std::string& words) { return display.xdotool(words); };
+    const std::string window = display.window("Scrapway");
 
     // The window is 304 by 540 here. Each thing is tried until it shows, as the machine may be busy.
     const auto click = [&](int x, int y) {
