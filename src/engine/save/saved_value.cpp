@@ -1,18 +1,27 @@
 #include "engine/save/saved_value.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 
 namespace {
 
-std::optional<double> parsed(const std::string& text) {
+constexpr std::string_view spaces = " \t\n\r\f\v";
+
+std::optional<double> parsed(std::string_view text) {
+    // A tool, and SQLite's own arithmetic, read " 4321 " and "+4321" as the number too.
+    text.remove_prefix(std::min(text.find_first_not_of(spaces), text.size()));
+    text.remove_suffix(text.size() - (text.find_last_not_of(spaces) + 1));
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
     double number = 0;
     const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
     // "inf" and "nan" are words to a player, not sums.
-    if (fault != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
+    if (text.empty() || fault != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
         return std::nullopt;
     return number;
 }
