@@ -129,6 +129,10 @@ TEST_F(Save, AValueOfAnotherKindIsReadForWhatItMeans) {
         {"7", 7, 7, "7"},
         {"1e30", std::numeric_limits<int>::max(), 1e30f, "1e+30"},
         {"'abc'", 0, 0, "abc"},
+        {"' 4321 '", 4321, 4321, " 4321 "},
+        {"'+4321'", 4321, 4321, "+4321"},
+        {"'+-4321'", 0, 0, "+-4321"},
+        {"'  '", 0, 0, "  "},
         {"'4321 coins'", 0, 0, "4321 coins"},
         {"'inf'", 0, 0, "inf"},
         {"x'00ff'", 0, 0, std::string("\0\xff", 2)},
@@ -236,6 +240,45 @@ TEST_F(Save, ATableThatRefusesWritesIsKeptAsItWasAndANewFileGoesOnWithItsValues)
         EXPECT_EQ(readSave(file), written);
         ASSERT_EQ(fs::exists(aside), c.refuses);
         EXPECT_TRUE(!c.refuses || bytesOf(aside) == bytes) << "kept as it was";
+
+        game.relaunch();
+        EXPECT_FALSE(told(game, SaveTrouble::Rebuilt)) << "told again";
+    }
+}
+
+TEST_F(Save, ATableThatRefusesSomeWritesOnlyIsKeptAsideAtTheFirstAndEveryChangeIsSaved) {
+    const std::string values = "INSERT INTO prefs VALUES('money', 4321), ('mus', 0.5);";
+    const struct {
+        const char* table;
+        std::string statements;
+    } cases[] = {
+        {"a check on the values",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(key <> 'money' OR value < 4330));" + values},
+        {"a trigger for one key", gameTable + values +
+                                      "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = 'money' "
+                                      "BEGIN SELECT RAISE(ABORT, 'no'); END"},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        file = folder.file(std::to_string(++round) + ".db");
+        runSql(file, c.statements);
+        const SavedValues held = readSave(file);
+
+        Session game = launch();
+        EXPECT_FALSE(told(game, SaveTrouble::Rebuilt)) << "the trial write passes";
+        prefs::writeInt("money", 4400);
+        prefs::writeText("DailyStatus", "вход");
+        game->frames(2); // The notice comes in the frame after the write.
+        EXPECT_TRUE(told(game, SaveTrouble::Rebuilt));
+        EXPECT_FALSE(told(game, SaveTrouble::WriteFailed));
+        EXPECT_EQ(readSave(file.string() + ".unwritable"), held) << "kept as it stood";
+        prefs::writeInt("money", 4500);
+        game->frames(1);
+        SavedValues written = held;
+        written["money"] = std::int64_t{4500};
+        written["DailyStatus"] = "вход";
+        EXPECT_EQ(readSave(file), written);
 
         game.relaunch();
         EXPECT_FALSE(told(game, SaveTrouble::Rebuilt)) << "told again";

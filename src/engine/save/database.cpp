@@ -132,6 +132,8 @@ void Database::check(int result) {
     if (outOfRoom(result, sqlite3_system_errno(connection_.get())))
         throw Error("cannot write the save " + file_.string() + ": the disk is full");
     const std::string reason = file_.string() + ": " + sqlite3_errmsg(connection_.get());
+    if (result == SQLITE_CONSTRAINT || result == SQLITE_MISMATCH)
+        throw RefusedWrite("cannot write the save " + reason);
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
         throw DamagedSave("cannot read the save " + reason);
     throw Error("cannot write the save " + reason);

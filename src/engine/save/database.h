@@ -18,6 +18,12 @@ public:
     using Error::Error;
 };
 
+/// The file's table turned a write away by a rule of its own, as a table that another program made may.
+class RefusedWrite : public Error {
+public:
+    using Error::Error;
+};
+
 /// A connection to a save file. Its failures are `Error`s that name the file.
 class Database {
 public:

@@ -167,10 +167,8 @@ void SaveStore::open() {
         if (!database_->takesWrites())
             rebuild();
     }
-    database_->prepareForWriting();
     // The file may have only just been made, or put in place by a recovery.
-    lock_.holdFile();
-    note_.settle(true);
+    reopen();
 }
 
 void SaveStore::setAsideStrangeLog() {
@@ -270,14 +268,18 @@ void SaveStore::flush() {
     if (changes_.empty())
         return;
     try {
+        if (!database_)
+            reopen(); // A new file of the game's own did not get made last time.
         if (oddValuesToKeep_)
             keepOddValues();
-        database_->write(changes_);
-        if (database_->logPages() >= pagesBetweenCheckpoints) {
+        try {
+            writeChanges();
+        } catch (const RefusedWrite&) {
+            // The trial write at open cannot foresee a rule that turns only some keys or values away.
             note_.unsettle();
-            database_->checkpoint();
+            rebuild();
+            reopen();
         }
-        note_.settle(true);
         changes_.clear();
         failing_ = false;
         ++commits_;
@@ -299,6 +301,24 @@ void SaveStore::keepOddValues() {
     tellConsole("the save {} held texts where the game keeps numbers; before they are written over, a copy of it is "
                 "kept as {}",
                 file_.string(), aside.string());
+}
+
+void SaveStore::writeChanges() {
+    database_->write(changes_);
+    if (database_->logPages() >= pagesBetweenCheckpoints) {
+        note_.unsettle();
+        database_->checkpoint();
+    }
+    note_.settle(true);
+}
+
+/// Gets a file that has just been opened, made or put in place ready for the frames' writes.
+void SaveStore::reopen() {
+    if (!database_)
+        database_ = std::make_unique<Database>(file_);
+    database_->prepareForWriting();
+    lock_.holdFile();
+    note_.settle(true);
 }
 
 std::optional<SaveTrouble> SaveStore::takeTrouble() {

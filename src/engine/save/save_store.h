@@ -72,6 +72,8 @@ private:
     /// For a table that refuses writes.
     void rebuild();
     void keepOddValues();
+    void writeChanges();
+    void reopen();
 
     std::filesystem::path file_;
     std::filesystem::path backup_;
