@@ -22,6 +22,48 @@ struct DefaultKey {
     SavedValue other;
 };
 
+/// The cars by number, with the prefix that begins the keys of their paints.
+constexpr std::pair<int, const char*> paintPrefixes[] = {{1, "Iv"},   {2, "Hot"},  {3, "Arm"},  {4, "Vrel"},
+                                                         {5, "Zize"}, {6, "Strm"}, {7, "Horn"}, {8, "Rod"},
+                                                         {13, "Col"}, {14, "Kmz"}};
+
+/// Every part with the key of its state.
+constexpr std::pair<const char*, Part> partKeys[] = {
+    {"IvBK", Part::IvBK},
+    {"IvKarkas", Part::IvKarkas},
+    {"IvBullets", Part::IvBullets},
+    {"HotNitro", Part::HotNitro},
+    {"HotMinigun", Part::HotMinigun},
+    {"HotSport", Part::HotSport},
+    {"ArmArmor", Part::ArmArmor},
+    {"ArmTaran", Part::ArmTaran},
+    {"ArmRadar", Part::ArmRadar},
+    {"VrelMiniLenta", Part::VrelMiniLenta},
+    {"VrelMaxLenta", Part::VrelMaxLenta},
+    {"VrelAngle", Part::VrelAngle},
+    {"VrelMinigun", Part::VrelMinigun},
+    {"ZizeRepair", Part::ZizeRepair},
+    {"ZizeEngine", Part::ZizeEngine},
+    {"ZizeLaser", Part::ZizeLaser},
+    {"ZizeBlade", Part::ZizeBlade},
+    {"HornThorns", Part::HornThorns},
+    {"HornNozzle", Part::HornNozzle},
+    {"HornDoorguns", Part::HornDoorguns},
+    {"HornRegen", Part::HornRegen},
+    {"RodDragon", Part::RodDragon},
+    {"RodHeatAccumulator", Part::RodHeatAccumulator},
+    {"RodRadiator", Part::RodRadiator},
+    {"RodBumper", Part::RodBumper},
+    {"ColSafe", Part::ColSafe},
+    {"ColArmor", Part::ColArmor},
+    {"ColLoopholes", Part::ColLoopholes},
+    {"ColTargeting", Part::ColTargeting},
+    {"Kmz1", Part::Kmz1},
+    {"Kmz2", Part::Kmz2},
+    {"Kmz3", Part::Kmz3},
+    {"Kmz4", Part::Kmz4},
+};
+
 std::vector<DefaultKey> keysWithDefaults() {
     std::vector<DefaultKey> keys{
         {"mus", [] { return MainMenu::mus; }, 1, 0.5},
@@ -31,17 +73,22 @@ std::vector<DefaultKey> keysWithDefaults() {
         {"bon5mode", [] { return MainMenu::bon5mode; }, 50, 30},
         {"bon6mode", [] { return MainMenu::bon6mode; }, 1, 0},
     };
-    for (const int set : {1, 2, 3, 4, 5, 9})
-        keys.push_back({"Set" + std::to_string(set) + "progress", [set] { return LevelInfo::SetProgress[set]; }, 1, 2});
+    for (const auto& [set, key] : {std::pair{1, "Set1progress"},
+                                   {2, "Set2progress"},
+                                   {3, "Set3progress"},
+                                   {4, "Set4progress"},
+                                   {5, "Set5progress"},
+                                   {9, "Set9progress"}})
+        keys.push_back({key, [set] { return LevelInfo::SetProgress[set]; }, 1, 2});
     // Paint 1 of every car is for sale and the others locked; no part is bought.
-    for (std::size_t car = 0; car < MainMenu::cars.size(); ++car)
+    for (const auto& [car, prefix] : paintPrefixes)
         for (int paint = 1; paint <= lastPaint; ++paint)
-            keys.push_back({MainMenu::cars[car].paintKey(paint), [=] { return MainMenu::cars[car].Paint[paint]; },
+            keys.push_back({prefix + ("Paint" + std::to_string(paint)),
+                            [=] { return profile::carRecord(car)->Paint[paint]; },
                             paint == 1 ? paintState::Buyable : paintState::Locked,
                             paint == 1 ? paintState::Owned : paintState::Buyable});
-    for (std::size_t part = 0; part < partTable.size(); ++part)
-        keys.push_back(
-            {partTable[part].key, [part] { return MainMenu::parts[part]; }, partState::NotOwned, partState::Removed});
+    for (const auto& [key, part] : partKeys)
+        keys.push_back({key, [part] { return profile::stateOf(part); }, partState::NotOwned, partState::Removed});
     return keys;
 }
 
@@ -74,14 +121,17 @@ TEST(GarageStart, AFreshInstallHasItsDefaultsAndWritesOnlyItsFirstKeys) {
 }
 
 TEST(GarageStart, EachDefaultIsThatOfTheKeyItsFieldIsLoadedFrom) {
-    SavedValues save;
-    for (const DefaultKey& key : keysWithDefaults())
-        save[key.name] = key.other;
-    const Session game(save);
-    for (const DefaultKey& key : keysWithDefaults()) {
-        const double other =
-            std::holds_alternative<double>(key.other) ? std::get<double>(key.other) : std::get<std::int64_t>(key.other);
-        EXPECT_EQ(key.held(), other) << key.name;
+    // One key at a time differs from its default, so a field loaded from another key of the table shows.
+    const std::vector<DefaultKey> keys = keysWithDefaults();
+    for (const DefaultKey& key : keys) {
+        const Session game({{key.name, key.other}});
+        EXPECT_EQ(key.held(), *numberIn(key.other)) << key.name;
+        std::vector<std::string> changed;
+        for (const DefaultKey& field : keys)
+            if (field.held() != field.absent)
+                changed.push_back(field.name);
+        EXPECT_THAT(changed, testing::ElementsAre(key.name))
+            << "the fields that a save of only " << key.name << " changes";
     }
 }
 

@@ -7,8 +7,7 @@
 #include "race/enemies/enemy_block.h"
 #include "race/enemies/level_gameplay.h"
 #include "scenes/race/layers.h"
-
-#include <span>
+#include "support/probe.h"
 
 using namespace engine;
 using enum EnemyKind;
@@ -150,21 +149,31 @@ TEST(EnemyDamage, SwerversTurnOnThePlayerAndOrdinaryCarsPassBy) {
         EnemyRace race(c.save);
         const EnemyDamage& enemy = race.send(c.kind, {1.5f, 0.9f});
         SCOPED_TRACE(enemy.object().name() + " " + std::to_string(c.blow));
-        // One frame is never longer than a physics step, so each loss is that of a single step.
+        // What the physics reports between the two cars: each contact begins once and then stays for every step.
+        int begun = 0, stayed = 0, stayLosses = 0;
+        Probe& contacts = enemy.object().add<Probe>();
+        const auto withCar = [&](int& count) {
+            return [&](const Collision& collision) { count += &collision.other == &race.car(); };
+        };
+        contacts.collision = withCar(begun);
+        contacts.collisionStay = withCar(stayed);
         std::vector<float> losses;
         for (int frame = race->framesIn(1.5); frame > 0; --frame) {
             const float before = Car::currentHP;
+            const int begunBefore = begun, stayedBefore = stayed;
             race->frames(1);
+            const int begins = begun - begunBefore, stays = stayed - stayedBefore;
             if (Car::currentHP < before)
                 losses.push_back(before - Car::currentHP);
+            stayLosses += begins == 0 && stays > 0 && Car::currentHP < before;
+            EXPECT_NEAR(before - Car::currentHP, begins * c.blow + stays * c.blow / 10, 0.001f)
+                << begins << " contacts began and " << stays << " stayed";
         }
         EXPECT_EQ(!losses.empty(), c.blow > 0);
         if (losses.empty())
             continue;
         EXPECT_NEAR(losses.front(), c.blow, 0.001f);
-        ASSERT_GT(losses.size(), 1u) << "the cars never stayed together";
-        for (const float loss : std::span(losses).subspan(1))
-            EXPECT_TRUE(std::abs(loss - c.blow / 10) < 0.001f || std::abs(loss - c.blow) < 0.001f) << loss;
+        EXPECT_GT(stayLosses, 0) << "the cars never stayed together";
     }
 }
 
