@@ -56,9 +56,8 @@ Display::Display() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw Error(std::string("there is no display to open a window on: ") + SDL_GetError());
     SDL_StopTextInput();
-    // Flat, tinted pictures need neither a depth buffer nor SDL's shaders, which are slow to compile.
+    // Flat, tinted pictures need no depth buffer.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
 }
 
 Display::~Display() {
