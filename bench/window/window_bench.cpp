@@ -49,16 +49,6 @@ double mean(const std::vector<double>& values) {
            static_cast<double>(std::max<std::size_t>(values.size(), 1));
 }
 
-/// The median of several runs, and how far they spread.
-struct Spread {
-    double median = 0, least = 0, most = 0;
-};
-
-Spread spreadOf(std::vector<double> values) {
-    std::ranges::sort(values);
-    return {values[values.size() / 2], values.front(), values.back()};
-}
-
 /// One program's figures from a launch.
 struct Launched {
     std::string renderer;
@@ -104,13 +94,45 @@ void launchOnce(const std::filesystem::path& save) {
                megabytes("VmHWM"), screen::width(), screen::height());
 }
 
-/// The empty window's figures, to set the game's beside.
-struct Reference {
+using Figure = double Launched::*;
+constexpr std::array<std::pair<Figure, int>, 3> launchFigures{
+    {{&Launched::firstFrame, 0}, {&Launched::cpu, 2}, {&Launched::peak, 0}}};
+
+/// The median of several launches, and how far they spread.
+struct Spread {
+    double median = 0, least = 0, most = 0;
+};
+
+Spread spreadOf(const std::vector<Launched>& runs, Figure figure) {
+    std::vector<double> values;
+    for (const Launched& run : runs)
+        values.push_back(run.*figure);
+    std::ranges::sort(values);
+    return {values[values.size() / 2], values.front(), values.back()};
+}
+
+void printLaunches(std::string_view name, const std::vector<Launched>& runs) {
+    fmt::print("{:<20}", name);
+    for (const auto& [figure, precision] : launchFigures) {
+        const Spread spread = spreadOf(runs, figure);
+        fmt::print("{:>24}", fmt::format("{:.{}f} ({:.{}f} to {:.{}f})", spread.median, precision, spread.least,
+                                         precision, spread.most, precision));
+    }
+    fmt::print("\n");
+}
+
+/// A program's figures at the median of its launches.
+struct Medians {
     double firstFrame = 0, cpu = 0, peak = 0;
 };
 
-/// Launches the game and the empty window in turns, and prints both programs' figures.
-Reference compareLaunches() {
+Medians mediansOf(const std::vector<Launched>& runs) {
+    return {spreadOf(runs, &Launched::firstFrame).median, spreadOf(runs, &Launched::cpu).median,
+            spreadOf(runs, &Launched::peak).median};
+}
+
+/// Launches the game and the empty window in turns, prints both programs' figures, and gives the empty window's.
+Medians compareLaunches() {
     const TempFolder folder;
     std::vector<Launched> game;
     std::vector<Launched> empty;
@@ -118,31 +140,14 @@ Reference compareLaunches() {
         game.push_back(timedLaunch(shellWord(program("window_bench")) + ' ' + shellWord(folder.file("save.db"))));
         empty.push_back(timedLaunch(shellWord(program("empty_window")) + ' ' + game.back().size));
     }
-    const auto spread = [](const std::vector<Launched>& runs, double Launched::*figure) {
-        std::vector<double> values;
-        for (const Launched& run : runs)
-            values.push_back(run.*figure);
-        return spreadOf(values);
-    };
     fmt::print("window {}, renderer {} for the game and {} for the empty window; {} launches each, median (least to "
                "most)\n\n",
                game.front().size, game.front().renderer, empty.front().renderer, launches);
     fmt::print("{:<20}{:>24}{:>24}{:>24}\n", "", "first frame, ms", "CPU a frame, ms", "peak memory, MB");
-    Reference reference;
-    for (const auto& [name, runs] : {std::pair{"empty window", &empty}, std::pair{"game, garage", &game}}) {
-        fmt::print("{:<20}", name);
-        for (const auto& [figure, precision] :
-             {std::pair{&Launched::firstFrame, 0}, std::pair{&Launched::cpu, 2}, std::pair{&Launched::peak, 0}}) {
-            const Spread values = spread(*runs, figure);
-            fmt::print("{:>24}", fmt::format("{:.{}f} ({:.{}f} to {:.{}f})", values.median, precision, values.least,
-                                             precision, values.most, precision));
-        }
-        fmt::print("\n");
-    }
-    reference = {spread(empty, &Launched::firstFrame).median, spread(empty, &Launched::cpu).median,
-                 spread(empty, &Launched::peak).median};
-    const Reference garage{spread(game, &Launched::firstFrame).median, spread(game, &Launched::cpu).median,
-                           spread(game, &Launched::peak).median};
+    printLaunches("empty window", empty);
+    printLaunches("game, garage", game);
+    const Medians reference = mediansOf(empty);
+    const Medians garage = mediansOf(game);
     fmt::print("{:<20}{:>24}{:>24}{:>24}\n\n", "game beside empty",
                fmt::format("{:.2f} times", garage.firstFrame / reference.firstFrame),
                fmt::format("{:.2f} times", garage.cpu / reference.cpu),
@@ -162,7 +167,7 @@ constexpr std::array<Column, 8> tourColumns{{{"first frame", 13, 0},
 /// The game played by the driver, with every frame drawn in the window and timed as the player's would be.
 class Tour {
 public:
-    explicit Tour(const Reference& emptyWindow)
+    explicit Tour(const Medians& emptyWindow)
         : game(veteranSave({{"bonus5", 500}, {"ivStat3", 30}})), window_({.title = "Scrapway"}, loader_),
           empty_(emptyWindow) {
         window_.show(game->runtime(), nullptr);
@@ -233,7 +238,7 @@ private:
     PictureLoader loader_;
     Window window_;
     Speaker speaker_;
-    Reference empty_;
+    Medians empty_;
     std::vector<double> cpu_;
     /// Of the CPU, what the rasteriser spent copying pictures into its own memory.
     std::vector<double> copying_;
