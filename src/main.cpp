@@ -6,13 +6,19 @@
 
 #include <iostream>
 
+namespace {
+
+constexpr const char* name = "Scrapway";
+
+} // namespace
+
 int main(int argc, char** argv) try {
-    engine::WindowOptions options{.title = "Scrapway", .icon = "icon"};
+    engine::WindowOptions options{.title = name, .icon = "icon", .storeLink = build::storeLink};
     CLI::App app("Scrapway: armed cars, armed traffic, and zombies.", "scrapway");
     const CLI::Option* save =
         app.add_option("--save", options.saveFile, "Play on this saved game instead of your own")->type_name("FILE");
     app.add_flag("--fullscreen", options.fullscreen, "Fill the display");
-    app.set_version_flag("--version", std::string("Scrapway ") + build::version);
+    app.set_version_flag("--version", std::string(name) + ' ' + build::version);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& request) {
@@ -26,5 +32,9 @@ int main(int argc, char** argv) try {
 } catch (const std::exception& error) {
     std::cerr << "scrapway: " << error.what() << '\n';
     constexpr int badUsage = 2;
-    return dynamic_cast<const CLI::Error*>(&error) ? badUsage : 1;
+    if (dynamic_cast<const CLI::Error*>(&error))
+        return badUsage;
+    // A player who started the game from the desktop's menu has no terminal to read.
+    engine::showFailure(name, error.what());
+    return 1;
 }

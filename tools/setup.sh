@@ -6,7 +6,10 @@ game_packages=(
     libbox2d-dev libsqlite3-dev libcli11-dev nlohmann-json3-dev libfmt-dev
     librsvg2-bin libxml2-utils fontconfig fonts-play sox libsox-fmt-base abcmidi fluidsynth timgm6mb-soundfont
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool libgl1-mesa-dri)
+# SDL draws its message box in the X server's own fonts, and Xvfb has those only with xfonts-base.
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool x11-apps libgl1-mesa-dri xfonts-base
+)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

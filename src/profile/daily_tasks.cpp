@@ -2,11 +2,15 @@
 
 #include "engine/device/device.h"
 #include "engine/save/prefs.h"
+#include "profile/latest_time.h"
 
 using namespace engine;
 
 namespace DailyTasks {
 namespace {
+
+/// Local days since 1970 of the latest garage start-up. Unlike "LastDay", it has a year.
+constexpr const char* latestDayKey = "LatestLoginDay";
 
 void setProgress(float kills) {
     DailyTaskProgress = kills;
@@ -26,17 +30,20 @@ void countKill() {
 }
 
 void resume() {
-    const int today = device::now().dayOfYear;
-    if (prefs::has("LastDay")) {
-        if (prefs::readInt("LastDay") == today) {
-            DailyStatus = prefs::readText("DailyStatus");
-            DailyTaskProgress = prefs::readFloat("DailyTaskProgress");
-        } else {
-            DailyStatus = dailyStatus::Login;
-            setProgress(0);
-        }
+    const LocalTime now = device::now();
+    const std::int64_t today = localDays(now);
+    const bool stamped = prefs::has("LastDay");
+    // A save from before the latest day was kept holds only the day of the year.
+    const std::int64_t before = stamped ? profile::nearestDay(prefs::readInt("LastDay"), now) : today;
+    const bool newDay = profile::passBeyondLatest(latestDayKey, today, before) > 0;
+    if (stamped && newDay) {
+        DailyStatus = dailyStatus::Login;
+        setProgress(0);
+    } else if (stamped) {
+        DailyStatus = prefs::readText("DailyStatus");
+        DailyTaskProgress = prefs::readFloat("DailyTaskProgress");
     }
-    prefs::writeInt("LastDay", today);
+    prefs::writeInt("LastDay", now.dayOfYear);
     setStatus(DailyStatus);
 }
 

@@ -3,10 +3,11 @@
 #include "engine/device/device.h"
 #include "engine/save/prefs.h"
 #include "profile/cars/cars.h"
+#include "profile/latest_time.h"
 #include "profile/levels/level_info.h"
 #include "profile/saving.h"
 
-#include <chrono>
+#include <algorithm>
 
 using namespace engine;
 
@@ -16,16 +17,17 @@ namespace {
 constexpr const char* dayKey = "LastTimeDay";
 constexpr const char* hourKey = "LastTimeHours";
 constexpr const char* minuteKey = "LastTimeMinutes";
-constexpr int halfAYear = 180;
+/// Universal minutes since 1970: unlike the local stamp, it has a year, and daylight saving does not move it.
+constexpr const char* latestKey = "LatestFuelMinute";
 
-/// Negative when the clock was set back.
-std::int64_t minutesSinceStamp(const LocalTime& now) {
-    const auto since = [](const char* key, std::int64_t value) { return value - prefs::readInt(key); };
-    std::int64_t days = since(dayKey, now.dayOfYear);
-    // The stamp has no year. Half a year backwards is far more likely to be New Year than a clock set back.
-    if (days < -halfAYear)
-        days += std::chrono::year(now.year - 1).is_leap() ? 366 : 365;
-    return (days * 24 + since(hourKey, now.hour)) * 60 + since(minuteKey, now.minute);
+/// The local stamp, which a save from before the latest time was kept holds alone, in universal minutes.
+std::int64_t stampedMinute(const LocalTime& now) {
+    const std::int64_t day = profile::nearestDay(prefs::readInt(dayKey), now);
+    return (day * 24 + prefs::readInt(hourKey)) * 60 + prefs::readInt(minuteKey) - now.utcOffsetMinutes;
+}
+
+std::int64_t minutesPassed(const LocalTime& now) {
+    return profile::passBeyondLatest(latestKey, utcMinutes(now), stampedMinute(now));
 }
 
 void stamp(const LocalTime& now, std::int64_t fuel) {
@@ -48,7 +50,7 @@ bool enoughFuel() {
 
 void runFuelClock() {
     const LocalTime now = device::now();
-    stamp(now, petrol + minutesSinceStamp(now));
+    stamp(now, petrol + minutesPassed(now));
 }
 
 void loadFuel() {
@@ -56,7 +58,9 @@ void loadFuel() {
         petrol = prefs::readInt("petrol");
         runFuelClock();
     } else {
-        stamp(device::now(), MAXpetrol);
+        const LocalTime now = device::now();
+        profile::passBeyondLatest(latestKey, utcMinutes(now), utcMinutes(now));
+        stamp(now, MAXpetrol);
     }
 }
 

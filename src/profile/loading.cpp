@@ -85,6 +85,8 @@ void loadBelongings() {
 void loadCounters() {
     score = load("score", 0);
     Addcount = load("Addcount", 0);
+    // Each paid advert adds one to it and saves it; started afresh, it would count from 1 again after a launch.
+    LevelAddcount = load("LevelAddcount", 0);
     for (const char* key : {"batteryConsumption", "batteryIncome", "tankKills"})
         if (!prefs::has(key))
             prefs::writeInt(key, 0);

@@ -11,16 +11,41 @@ namespace scenes {
 namespace {
 
 std::string describe(engine::SaveTrouble trouble) {
-    constexpr Bilingual restored{
-        "Сохранение повреждено. Игра продолжена с резервной копии, а поврежденный файл отложен.",
-        "Your save was damaged. The game goes on from its backup, and the damaged file is kept."};
-    constexpr Bilingual afresh{
-        "Сохранение повреждено, резервной копии нет. Игра начата заново, а поврежденный файл отложен.",
-        "Your save was damaged and had no backup. The game starts afresh, and the damaged file is kept."};
-    constexpr Bilingual unwritten{"Не удалось сохранить игру. Проверьте место на диске: игра попробует еще раз.",
-                                  "The game could not be saved. Check your disk space: it will keep trying."};
     using enum engine::SaveTrouble;
-    return (trouble == Restored ? restored : trouble == StartedAfresh ? afresh : unwritten).text();
+    switch (trouble) {
+    case Restored:
+        return Bilingual{"Сохранение повреждено. Игра продолжена с резервной копии, а поврежденный файл отложен.",
+                         "Your save was damaged. The game goes on from its backup, and the damaged file is kept."}
+            .text();
+    case StartedAfresh:
+        return Bilingual{
+            "Сохранение повреждено, резервной копии нет. Игра начата заново, а поврежденный файл отложен.",
+            "Your save was damaged and had no backup. The game starts afresh, and the damaged file is kept."}
+            .text();
+    case WriteFailed:
+        return Bilingual{"Не удалось сохранить игру. Проверьте место на диске: игра попробует еще раз.",
+                         "The game could not be saved. Check your disk space: it will keep trying."}
+            .text();
+    case Rebuilt:
+        return Bilingual{"Таблица в файле сохранения не от этой игры, и записать в нее нельзя. Игра продолжена "
+                         "в новом файле с теми же данными, а старый отложен как был.",
+                         "The table in your save file is not the game's and cannot be written. The game goes on "
+                         "in a new file with what it held, and the old one is kept as it was."}
+            .text();
+    case OddValuesKept:
+        return Bilingual{"В сохранении нашлись не числа там, где должны быть числа. Игра запишет поверх них числа, "
+                         "а копию сохранения в прежнем виде отложила.",
+                         "Your save held values that are not numbers where numbers belong. The game writes numbers "
+                         "over them, and keeps a copy of the save as it was."}
+            .text();
+    case LogSetAside:
+        return Bilingual{"Журнал рядом с сохранением записан не для него в нынешнем виде. Он отложен, а игра "
+                         "продолжена с самого сохранения.",
+                         "The journal beside your save was not written for it as it is now. It is kept aside, and "
+                         "the game goes on from the save itself."}
+            .text();
+    }
+    return {};
 }
 
 } // namespace

@@ -34,7 +34,7 @@ private:
     std::optional<std::string> before_;
 };
 
-TEST(DataFolder, FollowsXdgDataHomeAndTakesAnEmptyOneForUnset) {
+TEST(DataFolder, FollowsXdgDataHomeAndTakesAnEmptyOrRelativeOneForUnset) {
     const TempFolder home;
     const Setting homeSetting("HOME", home.file("").string());
     const struct {
@@ -43,6 +43,7 @@ TEST(DataFolder, FollowsXdgDataHomeAndTakesAnEmptyOneForUnset) {
     } cases[] = {
         {std::nullopt, home.file(".local/share/game")},
         {"", home.file(".local/share/game")},
+        {"relative/data", home.file(".local/share/game")},
         {home.file("data").string(), home.file("data/game")},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 #include "engine/save/save_store.h"
 #include "support/probe.h"
 #include "support/session.h"
+#include "support/sql.h"
 
 #include <gmock/gmock.h>
 
@@ -11,6 +12,8 @@
 #include <fstream>
 #include <pwd.h>
 #include <random>
+#include <set>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -23,11 +26,55 @@ namespace {
 
 class Save : public testing::Test {
 protected:
-    Session launch(const SavedValues& values = {}) const {
+    Session launch(const SavedValues& values = {}) const { return launchOn(file, values); }
+    static Session launchOn(const fs::path& save, const SavedValues& values = {}) {
         const auto describe = [](SaveTrouble trouble) {
             return "trouble " + std::to_string(static_cast<int>(trouble));
         };
-        return {Game{.scenes = {{"Empty", [] {}}}, .describe = describe}, values, {.save = file}};
+        return {Game{.scenes = {{"Empty", [] {}}}, .describe = describe}, values, {.save = save}};
+    }
+    /// A copy of the game that saves the money and is then killed, leaving its log beside the save.
+    static void killedAfterSaving(const fs::path& save, int money) {
+        const pid_t child = fork();
+        if (child == 0) {
+            Session game = launchOn(save);
+            prefs::writeInt("money", money);
+            game->frames(1);
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+    }
+    /// Runs `act` where no file may grow beyond `roomBytes`, and gives what it has told the console.
+    std::string onFullDisk(rlim_t roomBytes, const std::function<void()>& act) const {
+        const fs::path console = folder.file("console.log");
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        // The limit holds for every file, the test's own output too when it goes to one: let that wait in its buffer.
+        std::fflush(stdout);
+        // The report of a failure goes to a file on the same full disk, and must be lost, not thrown.
+        const int terminal = dup(STDERR_FILENO);
+        const int log = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(log, STDERR_FILENO);
+        const rlimit fullDisk{roomBytes, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+        act();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        dup2(terminal, STDERR_FILENO);
+        close(log);
+        close(terminal);
+        std::signal(SIGXFSZ, handler);
+        std::clearerr(stdout);
+        std::stringstream told;
+        told << std::ifstream(console).rdbuf();
+        return told.str();
+    }
+    /// The money that each file holds, -1 where there is none.
+    static std::vector<std::int64_t> moneyIn(const std::vector<fs::path>& files) {
+        std::vector<std::int64_t> money;
+        for (const fs::path& each : files)
+            money.push_back(fs::exists(each) ? std::get<std::int64_t>(readSave(each).at("money")) : -1);
+        return money;
     }
     static bool told(const Session& game, SaveTrouble trouble) {
         return game.shows("trouble " + std::to_string(static_cast<int>(trouble)));
@@ -54,8 +101,188 @@ TEST_F(Save, KeepsKindsAndUnknownKeysAndWritesOnlyChanges) {
     EXPECT_EQ(prefs::readText("stranger"), "kept");
     EXPECT_EQ(prefs::readInt("huge"), std::numeric_limits<int>::max());
     EXPECT_EQ(prefs::readInt("float"), 0);
-    EXPECT_EQ(prefs::readFloat("int"), 0);
-    EXPECT_EQ(prefs::readText("int"), "");
+    EXPECT_EQ(prefs::readFloat("int"), 7);
+    EXPECT_EQ(prefs::readText("int"), "7");
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+constexpr const char* gameTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);";
+
+TEST_F(Save, AValueOfAnotherKindIsReadForWhatItMeans) {
+    const struct {
+        const char* stored;
+        int asInt;
+        float asFloat;
+        std::string asText;
+    } cases[] = {
+        {"4321.0", 4321, 4321, "4321"},
+        {"'4321'", 4321, 4321, "4321"},
+        {"'-4321.0'", -4321, -4321, "-4321.0"},
+        {"4320.9999999", 4321, 4321, "4320.9999999"},
+        {"4321.5", 4322, 4321.5f, "4321.5"},
+        {"-4321.5", -4322, -4321.5f, "-4321.5"},
+        {"'0.25'", 0, 0.25f, "0.25"},
+        {"7", 7, 7, "7"},
+        {"1e30", std::numeric_limits<int>::max(), 1e30f, "1e+30"},
+        {"'abc'", 0, 0, "abc"},
+        {"' 4321 '", 4321, 4321, " 4321 "},
+        {"'+4321'", 4321, 4321, "+4321"},
+        {"'+-4321'", 0, 0, "+-4321"},
+        {"'  '", 0, 0, "  "},
+        {"'4321 coins'", 0, 0, "4321 coins"},
+        {"'inf'", 0, 0, "inf"},
+        {"x'00ff'", 0, 0, std::string("\0\xff", 2)},
+        {"NULL", 0, 0, ""},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        file = folder.file(std::to_string(++round) + ".db");
+        runSql(file, std::string(gameTable) + "INSERT INTO prefs VALUES('money', " + c.stored + ")");
+        Session game = launch();
+        EXPECT_EQ(prefs::readInt("money"), c.asInt);
+        EXPECT_EQ(prefs::readFloat("money"), c.asFloat);
+        EXPECT_EQ(prefs::readText("money"), c.asText);
+    }
+}
+
+TEST_F(Save, ANumberWrittenOverATextThatIsNoneKeepsACopyOfTheSaveFirst) {
+    const struct {
+        const char* stored;
+        SavedValue written;
+        bool kept;
+    } cases[] = {
+        {"'abc'", std::int64_t{5}, true},   {"'abc'", 0.5, true},
+        {"x'00ff'", std::int64_t{5}, true}, {"'abc'", "def", false},
+        {"'4321'", std::int64_t{5}, false}, {"4321.0", "def", false},
+        {"''", std::int64_t{5}, false},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored + (" under " + testing::PrintToString(c.written)));
+        file = folder.file(std::to_string(++round) + ".db");
+        runSql(file, std::string(gameTable) + "INSERT INTO prefs VALUES('money', " + c.stored + ");" +
+                         "INSERT INTO prefs VALUES('level', 'first')");
+        const SavedValues before = readSave(file);
+        Session game = launch();
+        SaveStore::get().set("money", c.written);
+        // The notice comes up in the frame after the one that saved.
+        game->frames(2);
+        EXPECT_EQ(readSave(file).at("money"), c.written);
+        EXPECT_EQ(told(game, SaveTrouble::OddValuesKept), c.kept);
+        const fs::path copy = file.string() + ".odd-values";
+        ASSERT_EQ(fs::exists(copy), c.kept);
+        EXPECT_TRUE(!c.kept || readSave(copy) == before);
+    }
+}
+
+TEST_F(Save, EachSessionKeepsItsOwnCopyOfTheTextsItWritesOver) {
+    runSql(file, std::string(gameTable) + "INSERT INTO prefs VALUES('a', 'x'), ('b', 'y'), ('c', 'z')");
+    const SavedValues first = readSave(file);
+    const fs::path copy = file.string() + ".odd-values";
+    const fs::path secondCopy = copy.string() + "-2";
+    Session game = launch();
+    for (const char* key : {"a", "b"}) {
+        prefs::writeInt(key, 1);
+        game->frames(1);
+    }
+    EXPECT_FALSE(fs::exists(secondCopy)) << "one copy holds every text of a session";
+
+    game.relaunch();
+    prefs::writeInt("c", 1);
+    game->frames(1);
+    EXPECT_EQ(readSave(copy), first);
+    EXPECT_EQ(readSave(secondCopy), (SavedValues{{"a", 1}, {"b", 1}, {"c", "z"}}));
+}
+
+TEST_F(Save, ATableThatRefusesWritesIsKeptAsItWasAndANewFileGoesOnWithItsValues) {
+    const std::string values = "INSERT INTO prefs VALUES('money', 4321), ('mus', 0.5);";
+    const struct {
+        const char* table;
+        std::string statements;
+        bool refuses;
+    } cases[] = {
+        {"a view",
+         "CREATE TABLE kept(key TEXT PRIMARY KEY, value); INSERT INTO kept VALUES('money', 4321);"
+         "CREATE VIEW prefs AS SELECT key, value FROM kept",
+         true},
+        {"a whole number for a key",
+         "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value); INSERT INTO prefs VALUES(1, 4321)", true},
+        {"a check", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'text'));" + values, true},
+        {"a trigger that aborts",
+         gameTable + values + "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
+         true},
+        {"a trigger that drops the row",
+         gameTable + values + "CREATE TRIGGER dropRow BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END", true},
+        {"the game's own, beside a table and an index of a tool",
+         gameTable + values + "CREATE TABLE notes(text); CREATE INDEX byValue ON prefs(value)", false},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        file = folder.file(std::to_string(++round) + ".db");
+        runSql(file, c.statements);
+        const std::string bytes = bytesOf(file);
+        const SavedValues held = readSave(file);
+        const fs::path aside = file.string() + ".unwritable";
+
+        Session game = launch();
+        EXPECT_EQ(told(game, SaveTrouble::Rebuilt), c.refuses);
+        EXPECT_EQ(game->runtime().saved(), held);
+        prefs::writeText("DailyStatus", "вход");
+        game->frames(1);
+        SavedValues written = held;
+        written["DailyStatus"] = "вход";
+        EXPECT_EQ(readSave(file), written);
+        ASSERT_EQ(fs::exists(aside), c.refuses);
+        EXPECT_TRUE(!c.refuses || bytesOf(aside) == bytes) << "kept as it was";
+
+        game.relaunch();
+        EXPECT_FALSE(told(game, SaveTrouble::Rebuilt)) << "told again";
+    }
+}
+
+TEST_F(Save, ATableThatRefusesSomeWritesOnlyIsKeptAsideAtTheFirstAndEveryChangeIsSaved) {
+    const std::string values = "INSERT INTO prefs VALUES('money', 4321), ('mus', 0.5);";
+    const struct {
+        const char* table;
+        std::string statements;
+    } cases[] = {
+        {"a check on the values",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(key <> 'money' OR value < 4330));" + values},
+        {"a trigger for one key", gameTable + values +
+                                      "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = 'money' "
+                                      "BEGIN SELECT RAISE(ABORT, 'no'); END"},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        file = folder.file(std::to_string(++round) + ".db");
+        runSql(file, c.statements);
+        const SavedValues held = readSave(file);
+
+        Session game = launch();
+        EXPECT_FALSE(told(game, SaveTrouble::Rebuilt)) << "the trial write passes";
+        prefs::writeInt("money", 4400);
+        prefs::writeText("DailyStatus", "вход");
+        game->frames(2); // The notice comes in the frame after the write.
+        EXPECT_TRUE(told(game, SaveTrouble::Rebuilt));
+        EXPECT_FALSE(told(game, SaveTrouble::WriteFailed));
+        EXPECT_EQ(readSave(file.string() + ".unwritable"), held) << "kept as it stood";
+        prefs::writeInt("money", 4500);
+        game->frames(1);
+        SavedValues written = held;
+        written["money"] = std::int64_t{4500};
+        written["DailyStatus"] = "вход";
+        EXPECT_EQ(readSave(file), written);
+
+        game.relaunch();
+        EXPECT_FALSE(told(game, SaveTrouble::Rebuilt)) << "told again";
+    }
 }
 
 TEST_F(Save, ADamagedFileIsKeptAsideAndTheBackupTakesOver) {
@@ -119,25 +346,10 @@ TEST_F(Save, WithoutABackupTheGameStartsAfresh) {
 
 TEST_F(Save, AFailedWriteIsReportedAndTriedAgain) {
     Session game = launch();
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    // The limit holds for every file, the test's own output too when it goes to one: let that wait in its buffer.
-    std::fflush(stdout);
-    // The report of the failure goes to a file on the same full disk, and must be lost, not thrown.
-    const int terminal = dup(STDERR_FILENO);
-    const int log = open(file.parent_path().append("console.log").c_str(), O_WRONLY | O_CREAT, 0600);
-    dup2(log, STDERR_FILENO);
-    const rlimit fullDisk{0, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    prefs::writeInt("money", 42);
-    game->frames(3);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    dup2(terminal, STDERR_FILENO);
-    close(log);
-    close(terminal);
-    std::signal(SIGXFSZ, handler);
-    std::clearerr(stdout);
+    onFullDisk(0, [&] {
+        prefs::writeInt("money", 42);
+        game->frames(3);
+    });
 
     EXPECT_TRUE(told(game, SaveTrouble::WriteFailed));
     game->wait(2);
@@ -167,6 +379,169 @@ TEST_F(Save, AReadOnlySaveIsRefusedAndLeavesNoLogBehind) {
         EXPECT_FALSE(fs::exists(file.string() + ending)) << ending;
 }
 
+TEST_F(Save, EachLaunchBacksUpWhatItOpenedAndKeepsTheTwoBackupsBefore) {
+    for (int money = 1; money <= 5; ++money) {
+        const Session game = launch({{"money", money}});
+        EXPECT_EQ(moneyIn({file}), std::vector<std::int64_t>{money});
+    }
+    const std::string backup = file.string() + ".backup";
+    EXPECT_EQ(moneyIn({backup, backup + ".1", backup + ".2", backup + ".3"}), (std::vector<std::int64_t>{5, 4, 3, -1}));
+}
+
+TEST_F(Save, ALogIsAppliedOnlyToTheFileThatItWasWrittenOn) {
+    const fs::path log = file.string() + "-wal";
+    const fs::path backup = file.string() + ".backup";
+    const struct {
+        const char* fault;
+        std::function<void()> make;
+        std::int64_t money;
+    } cases[] = {
+        {"the killed copy's own log", [&] { killedAfterSaving(file, 50); }, 50},
+        {"the backup copied over the save by hand",
+         [&] {
+             killedAfterSaving(file, 50);
+             fs::copy_file(backup, file, fs::copy_options::overwrite_existing);
+         },
+         300},
+        {"the backup moved in place of the save",
+         [&] {
+             killedAfterSaving(file, 50);
+             fs::copy_file(backup, folder.file("restored"));
+             fs::rename(folder.file("restored"), file);
+         },
+         300},
+        {"another save's log",
+         [&] {
+             const fs::path other = folder.file("other.db");
+             killedAfterSaving(other, 999'999);
+             fs::copy_file(other.string() + "-wal", log);
+         },
+         300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        for (const fs::path& each : fs::directory_iterator(file.parent_path()))
+            fs::remove(each);
+        launch({{"money", 100}});
+        launch({{"money", 200}});
+        launch({{"money", 300}});
+        c.make();
+
+        const Session game = launch();
+        const bool setAside = c.money != 50;
+        EXPECT_EQ(prefs::readInt("money"), c.money);
+        EXPECT_EQ(told(game, SaveTrouble::LogSetAside), setAside);
+        EXPECT_EQ(fs::exists(log.string() + ".unused"), setAside);
+        // The launch has backed up what it opened, and the launch before is kept.
+        EXPECT_EQ(moneyIn({backup, backup.string() + ".1"}), (std::vector<std::int64_t>{c.money, 300}));
+    }
+}
+
+TEST_F(Save, ASecondCopyIsTurnedAwayByEveryNameOfTheFile) {
+    writeSave(file, {{"money", 500}});
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    const pid_t first = fork();
+    if (first == 0) {
+        const SaveStore store(file);
+        (void)!write(ready[1], "!", 1);
+        pause();
+        _exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+
+    fs::create_directory(folder.file("elsewhere"));
+    const auto hardLink = [&](const fs::path& name) { fs::create_hard_link(file, name); };
+    const struct {
+        const char* kind;
+        fs::path name;
+        std::function<void(const fs::path&)> make;
+    } names[] = {
+        {"the same name", file, [](const fs::path&) {}},
+        {"a hard link", folder.file("link.db"), hardLink},
+        {"a hard link in another folder", folder.file("elsewhere/link.db"), hardLink},
+        {"a symbolic link", folder.file("symbolic.db"), [&](const fs::path& name) { fs::create_symlink(file, name); }},
+        {"a way round", folder.file("elsewhere/../save.db"), [](const fs::path&) {}},
+    };
+    const auto filesNow = [&] {
+        std::set<fs::path> files;
+        for (const fs::path& each : fs::recursive_directory_iterator(file.parent_path()))
+            files.insert(each);
+        return files;
+    };
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.kind);
+        name.make(name.name);
+        const std::set<fs::path> before = filesNow();
+        try {
+            const SaveStore second(name.name);
+            ADD_FAILURE() << "a second copy has opened the save";
+        } catch (const Error& refusal) {
+            EXPECT_THAT(refusal.what(), testing::EndsWith("is in use by another copy of the game"));
+        }
+        EXPECT_EQ(filesNow(), before);
+    }
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    for (const int end : ready)
+        close(end);
+}
+
+TEST_F(Save, AFullDiskIsNamedAndLeavesNoCopyBehind) {
+    const std::string backup = file.string() + ".backup";
+    const struct {
+        const char* when;
+        bool fresh;
+        rlim_t roomBytes;
+        bool refused;
+    } cases[] = {
+        {"a new save cannot be begun", true, 0, true},
+        {"the log's index cannot be made", false, 0, true},
+        // Room for the log's index, not for a copy of so large a save.
+        {"the launch's backup cannot be made", false, 64 * 1024, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        for (const fs::path& each : fs::directory_iterator(file.parent_path()))
+            fs::remove(each);
+        if (!c.fresh) {
+            launch({{"money", 500}, {"filler", std::string(200'000, 'x')}});
+            launch();
+        }
+        std::string said = "opened";
+        const std::string console = onFullDisk(c.roomBytes, [&] {
+            try {
+                const SaveStore store(file);
+            } catch (const Error& refusal) {
+                said = refusal.what();
+            }
+        });
+        const std::string fullDisk = "cannot write the save " + file.string() + ": the disk is full";
+        EXPECT_EQ(said, c.refused ? fullDisk : "opened");
+        if (!c.refused) {
+            EXPECT_THAT(console, testing::HasSubstr("no backup was made: " + fullDisk));
+        }
+        for (const char* ending : {".tmp", ".backup.tmp", "-wal", "-shm"})
+            EXPECT_FALSE(fs::exists(file.string() + ending)) << ending;
+        // Nothing has been moved down to make way for it.
+        if (!c.fresh) {
+            EXPECT_EQ(moneyIn({backup, backup + ".1", backup + ".2"}), (std::vector<std::int64_t>{500, 500, -1}));
+        }
+    }
+}
+
+TEST_F(Save, ALaunchRemovesTheCopiesThatAKilledLaunchLeftHalfMade) {
+    launch({{"money", 500}});
+    const std::string backup = file.string() + ".backup";
+    for (const std::string& stray : {file.string() + ".tmp", file.string() + ".tmp-journal", backup + ".tmp"})
+        std::ofstream(stray) << std::string(4096, 'x');
+    const Session game = launch();
+    EXPECT_EQ(prefs::readInt("money"), 500);
+    for (const std::string& stray : {file.string() + ".tmp", file.string() + ".tmp-journal", backup + ".tmp"})
+        EXPECT_FALSE(fs::exists(stray)) << stray;
+}
+
 TEST_F(Save, KilledAtAnyMomentItHoldsWholeFramesOnly) {
     for (int round = 0; round < 25; ++round) {
         const pid_t child = fork();
@@ -187,6 +562,35 @@ TEST_F(Save, KilledAtAnyMomentItHoldsWholeFramesOnly) {
         ASSERT_TRUE(game->runtime().textsInView().empty()) << "the save was found damaged";
         ASSERT_EQ(prefs::readInt("spent"), -prefs::readInt("money"));
         ASSERT_EQ(prefs::readInt("spent") % 2, 0) << "both passes of a frame are saved together";
+    }
+}
+
+TEST_F(Save, KilledWhileItsLogIsTakenInTheLogIsStillTheGamesOwn) {
+    // So much written each frame brings the log to a checkpoint every few dozen frames.
+    const std::string bulk(100'000, 'x');
+    constexpr std::uintmax_t logBytesAtMost = 5'000'000;
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = fork();
+        if (child == 0) {
+            Session game = launch();
+            create("writer").add<Probe>().gui = [&] {
+                const int frame = prefs::readInt("frame") + 1;
+                prefs::writeInt("frame", frame);
+                prefs::writeText("bulk", bulk + std::to_string(frame));
+            };
+            game->frames(1'000'000'000);
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 7 * round));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const fs::path log = file.string() + "-wal";
+        ASSERT_LT(fs::exists(log) ? fs::file_size(log) : 0, logBytesAtMost) << "the log is never taken in";
+
+        Session game = launch();
+        ASSERT_TRUE(game->runtime().textsInView().empty()) << "the game's own log was set aside";
+        const int frame = prefs::readInt("frame");
+        ASSERT_TRUE(prefs::readText("bulk") == (frame == 0 ? "" : bulk + std::to_string(frame))) << "frame " << frame;
     }
 }
 

@@ -2,18 +2,28 @@
 
 #include "support/program.h"
 #include "support/session.h"
+#include "support/virtual_display.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::StartsWith;
 namespace fs = std::filesystem;
 
 namespace {
+
+/// What the garage's first pass tells the console: both event windows are taken afresh.
+const std::string eventLines = "==========================================  смена Airdrop\n"
+                               "==========================================  смена Hunt\n";
 
 class Programs : public testing::Test {
 protected:
@@ -48,6 +58,59 @@ TEST_F(Programs, WhatCannotWorkIsSaidInOneLine) {
     expectRefusal(command("scrapway", save), "in use");
 }
 
+TEST_F(Programs, WhatCannotHoldASaveIsNamedInASentence) {
+    ASSERT_EQ(mkfifo(folder.file("pipe").c_str(), 0644), 0);
+    fs::create_symlink("loop", folder.file("loop"));
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    folder.file("socket").string().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    fs::create_directory(folder.file("folder"));
+
+    const struct {
+        const char* name;
+        const char* wrong;
+    } cases[] = {
+        {"pipe", "it is a named pipe, not a file"},
+        {"loop", "its symbolic links lead round in a circle"},
+        {"socket", "it is a socket, not a file"},
+        {"folder", "it is a folder, not a file"},
+    };
+    for (const auto& c : cases)
+        for (const char* name : {"scrapway", "playtest"}) {
+            const fs::path odd = folder.file(c.name);
+            // A game that opened the pipe would wait for a writer for ever.
+            Process process("env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 " + command(name, odd));
+            EXPECT_EQ(process.readAll(),
+                      fmt::format("{}: cannot use the save \"{}\": {}\n", name, odd.string(), c.wrong));
+            EXPECT_EQ(process.wait(), 1) << name << ' ' << c.name;
+        }
+    close(listener);
+}
+
+TEST_F(Programs, AFailureIsShownInABoxOnTheDisplayAsWell) {
+    Process server("Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null");
+    const std::string onDisplay = "env DISPLAY=:" + std::to_string(std::stoi(server.readLine())) + ' ';
+    // A box that never comes is waited for no longer than this.
+    const auto xdotool = [&](const std::string& words) {
+        return Process(onDisplay + "timeout 60 xdotool " + words).readAll();
+    };
+    const fs::path nowhere = folder.file("nowhere/save.db");
+    // SDL names the box in the locale's own encoding, and xdotool can search only plain names.
+    Process game(onDisplay + "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy LC_ALL=C " +
+                 command("scrapway", nowhere));
+
+    // The terminal is told at once, and the box then waits for the player.
+    EXPECT_THAT(game.readLine(), AllOf(StartsWith("scrapway: cannot write the save "), HasSubstr("nowhere/save.db")));
+    const std::string found = xdotool("search --sync --onlyvisible --name Scrapway");
+    ASSERT_FALSE(found.empty()) << "no box was shown";
+    const std::string box = std::to_string(std::stol(found));
+    EXPECT_EQ(xdotool("getwindowname " + box), "Scrapway\n");
+    xdotool("windowfocus --sync " + box + " key Return");
+    EXPECT_EQ(game.readAll(), "");
+    EXPECT_EQ(game.wait(), 1);
+}
+
 TEST_F(Programs, AMissingAssetIsNamedAtTheLaunch) {
     fs::copy(program("scrapway"), folder.file("scrapway"));
     fs::copy(program("assets"), folder.file("assets"), fs::copy_options::recursive);
@@ -63,6 +126,9 @@ TEST_F(Programs, TheDriverAnswersEveryLineAndBadOnesChangeNothing) {
         EXPECT_THAT(driver.readLine(), StartsWith(R"({"error":)")) << bad;
     }
     driver.write("frames 3\nsaved\ntexts\nkey Keypad Enter down\n");
+    std::string told = driver.readLine();
+    told += driver.readLine();
+    EXPECT_EQ(told, eventLines);
     EXPECT_THAT(driver.readLine(), HasSubstr(R"("frame":3,)"));
     EXPECT_THAT(driver.readLine(), HasSubstr(R"("petrol":300)"));
     EXPECT_THAT(driver.readLine(), HasSubstr(R"("text":"Play")"));
@@ -84,26 +150,24 @@ TEST_F(Programs, TheSameSeedGivesTheSameGame) {
 }
 
 TEST_F(Programs, WithoutASoundCardItPlaysSilentlyAndSaysNothing) {
-    Process server("Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null");
-    const std::string onDisplay = "env DISPLAY=:" + std::to_string(std::stoi(server.readLine())) + ' ';
+    const VirtualDisplay display("800x600");
     // No machine has that card, and ALSA is the library that complains of a missing one.
-    Process game(onDisplay + "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa AUDIODEV=nowhere " +
-                 command("scrapway", save));
-    Process(onDisplay + "xdotool search --sync --onlyvisible --name Scrapway").readAll();
+    Process game(
+        display.on("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa AUDIODEV=nowhere " + command("scrapway", save)));
+    display.window("Scrapway");
     // The sound is started after the first picture.
     std::this_thread::sleep_for(std::chrono::seconds(1));
     game.signal(SIGTERM);
-    EXPECT_EQ(game.readAll(), "");
+    EXPECT_EQ(game.readAll(), eventLines);
     EXPECT_EQ(game.wait(), 0);
 }
 
 TEST_F(Programs, TheWindowTakesRealClicksAndKeysAndTurns) {
-    Process server("Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null");
-    const std::string onDisplay = "env DISPLAY=:" + std::to_string(std::stoi(server.readLine())) + ' ';
+    const VirtualDisplay display("800x600");
     // The graphics driver keeps memory of its own to the end, which is no leak of the game's.
-    Process game(onDisplay + "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy LANG=C " + command("scrapway", save));
-    const auto xdotool = [&](const std::string& words) { return Process(onDisplay + "xdotool " + words).readAll(); };
-    const std::string window = std::to_string(std::stol(xdotool("search --sync --onlyvisible --name Scrapway")));
+    Process game(display.on("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy LANG=C " + command("scrapway", save)));
+    const auto xdotool = [&](const std::string& words) { return display.xdotool(words); };
+    const std::string window = display.window("Scrapway");
 
     // The window is 304 by 540 here. Each thing is tried until it shows, as the machine may be busy.
     const auto click = [&](int x, int y) {

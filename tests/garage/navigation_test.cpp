@@ -80,14 +80,32 @@ TEST(Navigation, OneLongDragMovesOneScreenAndTheCameraSettlesOnIt) {
 }
 
 TEST(Navigation, ALockedCarSetOrLevelOnlyFlashes) {
-    const auto expectRefused = [](Session& game, const char* screen) {
+    // Frame by frame, as the driver's own swipe would be, but without its half second after.
+    const auto swipeLeft = [](Session& game) {
+        constexpr int frames = 6;
+        constexpr float stride = 0.05f;
+        Vec2 place{0.5f + stride * frames / 2, 0.5f};
+        game->controls().fingerDown(1, place);
+        game->frames(1);
+        for (int frame = 0; frame < frames; ++frame) {
+            game->controls().fingerMove(1, place += Vec2{-stride, 0});
+            game->frames(1);
+        }
+        game->controls().fingerUp(1);
+        game->frames(1);
+    };
+    const auto expectRefused = [&](Session& game, const char* screen) {
         game->tap(downRight);
         EXPECT_GT(MainMenu::LockAlert, 0.5f);
-        game->swipe(Swipe::Left);
+        game->wait(0.5);
+        ASSERT_EQ(MainMenu::LockAlert, 0) << "the tap's flash is over";
+        swipeLeft(game);
+        EXPECT_GT(MainMenu::LockAlert, 0.5f) << "the swipe flashes the lock";
         EXPECT_EQ(scene::name(), "Garage");
         EXPECT_EQ(MainMenu::MenuScreen, screen);
-        game->wait(0.2);
+        game->wait(0.7);
         EXPECT_EQ(MainMenu::LockAlert, 0);
+        EXPECT_EQ(MainMenu::MenuScreen, screen);
     };
     Session game({{"Set1progress", 3}, {"car", 2}, {"LockedCar", 1}});
     openScreen(game, menuScreen::Cars);

@@ -12,6 +12,41 @@ using namespace engine;
 using namespace garage_zones;
 using prefs::readInt;
 
+namespace {
+
+/// A key that the garage start-up loads into a field, what its absence stands for, and another value it may hold.
+struct DefaultKey {
+    std::string name;
+    std::function<double()> held;
+    int absent;
+    SavedValue other;
+};
+
+std::vector<DefaultKey> keysWithDefaults() {
+    std::vector<DefaultKey> keys{
+        {"mus", [] { return MainMenu::mus; }, 1, 0.5},
+        {"buttons", [] { return MainMenu::buttons; }, 1, 0},
+        {"crashscreen", [] { return MainMenu::crashscreen; }, 1, 0},
+        {"bon4mode", [] { return MainMenu::bon4mode; }, 1, 0},
+        {"bon5mode", [] { return MainMenu::bon5mode; }, 50, 30},
+        {"bon6mode", [] { return MainMenu::bon6mode; }, 1, 0},
+    };
+    for (const int set : {1, 2, 3, 4, 5, 9})
+        keys.push_back({"Set" + std::to_string(set) + "progress", [set] { return LevelInfo::SetProgress[set]; }, 1, 2});
+    // Paint 1 of every car is for sale and the others locked; no part is bought.
+    for (std::size_t car = 0; car < MainMenu::cars.size(); ++car)
+        for (int paint = 1; paint <= lastPaint; ++paint)
+            keys.push_back({MainMenu::cars[car].paintKey(paint), [=] { return MainMenu::cars[car].Paint[paint]; },
+                            paint == 1 ? paintState::Buyable : paintState::Locked,
+                            paint == 1 ? paintState::Owned : paintState::Buyable});
+    for (std::size_t part = 0; part < partTable.size(); ++part)
+        keys.push_back(
+            {partTable[part].key, [part] { return MainMenu::parts[part]; }, partState::NotOwned, partState::Removed});
+    return keys;
+}
+
+} // namespace
+
 TEST(GarageStart, AFreshInstallHasItsDefaultsAndWritesOnlyItsFirstKeys) {
     Session game({}, {.language = "ru"});
     EXPECT_EQ(MainMenu::money, 100);
@@ -25,28 +60,8 @@ TEST(GarageStart, AFreshInstallHasItsDefaultsAndWritesOnlyItsFirstKeys) {
     EXPECT_EQ(DailyTasks::DailyStatus, "");
     EXPECT_TRUE(game.shows("Играть"));
 
-    // What each absent key stands for.
-    std::vector<std::tuple<std::string, double, double>> defaults;
-    const auto expect = [&](std::string key, double held, double expected) {
-        defaults.emplace_back(std::move(key), held, expected);
-    };
-    expect("mus", MainMenu::mus, 1);
-    expect("buttons", MainMenu::buttons, 1);
-    expect("crashscreen", MainMenu::crashscreen, 1);
-    expect("bon4mode", MainMenu::bon4mode, 1);
-    expect("bon5mode", MainMenu::bon5mode, 50);
-    expect("bon6mode", MainMenu::bon6mode, 1);
-    for (const int set : {1, 2, 3, 4, 5, 9})
-        expect("Set" + std::to_string(set) + "progress", LevelInfo::SetProgress[set], 1);
-    // Paint 1 of every car is for sale and the others locked; no part is bought.
-    for (const CarRecord& car : MainMenu::cars)
-        for (int paint = 1; paint <= 7; ++paint)
-            expect(car.paintKey(paint), car.Paint[paint], paint == 1 ? 0 : -1);
-    for (std::size_t part = 0; part < partTable.size(); ++part)
-        expect(partTable[part].key, MainMenu::parts[part], -1);
-    EXPECT_EQ(defaults.size(), 6 + 6 + 70 + 33);
-    for (const auto& [key, held, expected] : defaults)
-        EXPECT_EQ(held, expected) << key;
+    for (const DefaultKey& key : keysWithDefaults())
+        EXPECT_EQ(key.held(), key.absent) << key.name;
 
     std::vector<std::string> keys;
     for (const auto& [key, value] : game->runtime().saved())
@@ -54,7 +69,20 @@ TEST(GarageStart, AFreshInstallHasItsDefaultsAndWritesOnlyItsFirstKeys) {
             keys.push_back(key);
     EXPECT_THAT(keys, testing::UnorderedElementsAre("batteryIncome", "batteryConsumption", "tankKills", "LastDay",
                                                     "DailyStatus", "petrol", "LastTimeDay", "LastTimeHours",
-                                                    "LastTimeMinutes", "levelSet", "level", "LockedSet"));
+                                                    "LastTimeMinutes", "LatestFuelMinute", "LatestLoginDay", "levelSet",
+                                                    "level", "LockedSet"));
+}
+
+TEST(GarageStart, EachDefaultIsThatOfTheKeyItsFieldIsLoadedFrom) {
+    SavedValues save;
+    for (const DefaultKey& key : keysWithDefaults())
+        save[key.name] = key.other;
+    const Session game(save);
+    for (const DefaultKey& key : keysWithDefaults()) {
+        const double other =
+            std::holds_alternative<double>(key.other) ? std::get<double>(key.other) : std::get<std::int64_t>(key.other);
+        EXPECT_EQ(key.held(), other) << key.name;
+    }
 }
 
 TEST(GarageStart, TheDailyTaskLastsUntilTheDayChanges) {

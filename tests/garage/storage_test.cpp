@@ -53,6 +53,19 @@ TEST(Storage, FuelStopsAtTheBrimAndAFullTankCostsNothing) {
     EXPECT_EQ(prefs::readInt("battery"), 4);
 }
 
+TEST(Storage, TheFuelCountKeepsUpWithTheClockWhileItStaysOpen) {
+    // 150 units at noon; a shown unit comes back every three minutes.
+    Session game(withFuel(150));
+    game->tap(toggle);
+    game->tap(fuelSlot);
+    ASSERT_TRUE(game.shows("50/100"));
+    game->setClock("2026-03-10T12:03");
+    game->frames(2);
+    EXPECT_EQ(MainMenu::petrol / MainMenu::petrolCoef, 51) << "the gauge at the top";
+    EXPECT_TRUE(game.shows("51/100"));
+    EXPECT_FALSE(game.shows("50/100"));
+}
+
 TEST(Storage, OpensOnTheFuelOnlyWhenAStartIsNotCovered) {
     for (const int units : {0, 300}) {
         Session game(withFuel(units));

@@ -44,6 +44,16 @@ TEST(AdMob, OnlyTheDailyPanelsAdvertFinishesTheDay) {
     }
 }
 
+TEST(AdMob, CountsThePaidAdvertsOnFromTheSavedCount) {
+    SavedValues save = advertStep();
+    save["LevelAddcount"] = 5;
+    Session game(save);
+    ASSERT_TRUE(advertLoads(game));
+    askOnTheDailyPanel(game);
+    game->wait(6);
+    EXPECT_EQ(readInt("LevelAddcount"), 6);
+}
+
 TEST(AdMob, AnAdvertClosedEarlyPaysNothingAndTheNextOneLoads) {
     Session game(advertStep());
     ASSERT_TRUE(advertLoads(game));

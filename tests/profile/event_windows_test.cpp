@@ -1,5 +1,6 @@
 #include "profile/levels/level_info.h"
 #include "profile/main_menu.h"
+#include "race/level/level_zones.h"
 #include "support/journeys.h"
 
 using namespace engine;
@@ -47,4 +48,48 @@ TEST(EventWindows, TheChosenEventCountsDownAndLocksWhenItsTimeIsUp) {
     game->setClock("2026-03-10T13:30");
     game->frames(2);
     EXPECT_TRUE(MainMenu::LockedLev);
+}
+
+TEST(EventWindows, TellTheConsoleAtEachGarageStartAndWhenAWindowOpensOrShuts) {
+    const std::string airdrop = "==========================================  смена Airdrop\n";
+    const std::string hunt = "==========================================  смена Hunt\n";
+    testing::internal::CaptureStderr();
+    Session game({}, {.clock = "2026-03-10T01:29"});
+    game->frames(2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), airdrop + hunt) << "both, once, at the start";
+
+    const struct {
+        const char* time;
+        std::string said;
+    } steps[] = {{"2026-03-10T01:30", airdrop}, {"2026-03-10T01:59", ""}, {"2026-03-10T03:00", airdrop + hunt}};
+    for (const auto& step : steps) {
+        testing::internal::CaptureStderr();
+        game->setClock(step.time);
+        game->frames(2);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), step.said) << step.time;
+    }
+}
+
+TEST(EventWindows, AWonWindowClosesEveryEarlierOneWhicheverWayTheClockGoes) {
+    // The airdrop of two o'clock on 31 December, won in both of its stages.
+    Session game(veteranSave(), {.clock = "2026-12-31T02:10"});
+    playLevel(game, 10, 1);
+    ASSERT_TRUE(LevelInfo::winStage());
+    ASSERT_TRUE(game->waitUntil([] { return scene::name() == sceneName::Shooter; }, 4));
+    passStartScreen(game);
+    ASSERT_TRUE(LevelInfo::winStage());
+    game->wait(1);
+    game->tap(level_zones::shooter.menuAlone);
+    ASSERT_TRUE(game->waitUntil([] { return scene::number() == 0; }, 4));
+
+    for (const auto& [time, open] : {std::pair{"2026-12-31T02:20", false},
+                                     {"2026-12-31T00:10", false},
+                                     {"2026-12-30T22:10", false},
+                                     {"2026-12-31T04:10", true},
+                                     {"2026-12-31T00:20", false},
+                                     {"2027-12-31T02:10", true}}) {
+        game->setClock(time);
+        game->frames(2);
+        EXPECT_EQ(LevelInfo::AirEvent, open) << time;
+    }
 }

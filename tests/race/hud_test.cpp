@@ -1,6 +1,13 @@
 #include "engine/draw/sprite.h"
+#include "garage/stats/stat_points.h"
+#include "profile/cars/cars.h"
 #include "race/car/car.h"
+#include "race/car/car_stats.h"
+#include "race/guns/car_shoot.h"
+#include "race/guns/gun_table.h"
 #include "race/hud/score_bar.h"
+#include "scenes/race/hud.h"
+#include "support/loaded_profile.h"
 #include "support/race_session.h"
 
 #include <algorithm>
@@ -14,7 +21,99 @@ bool pictured(const Session& game, std::string_view picture) {
                                [&](const Sprite* sprite) { return sprite->picture.name() == picture; });
 }
 
+Sprite& spriteOf(std::string_view name) {
+    return requireNamed(name).get<Sprite>();
+}
+
+Sprite& pictureOf(const Session& game, std::string_view picture) {
+    const std::vector<Sprite*> sprites = game.all<Sprite>();
+    const auto found = std::ranges::find(sprites, picture, [](const Sprite* sprite) { return sprite->picture.name(); });
+    if (found == sprites.end())
+        throw Error(std::string("nothing shows ") + std::string(picture));
+    return **found;
+}
+
+float rightOf(Rect box) {
+    return box.x + box.w;
+}
+
+/// Every way to fit out each car: each paint, with each set of its parts.
+void forEveryFitting(const std::function<void()>& measure) {
+    for (CarRecord& car : MainMenu::cars) {
+        CarSelect::carnumber = car.facts->number;
+        std::vector<Part> parts;
+        for (int slot = firstPartSlot; slot < catalogueSlots; ++slot)
+            if (const std::optional<Part> part = profile::partInSlot(car.facts->number, slot))
+                parts.push_back(*part);
+        for (int paint = 0; paint <= lastPaint; ++paint) {
+            car.wornPaint = paint;
+            for (unsigned fitted = 0; fitted < 1u << parts.size(); ++fitted) {
+                for (std::size_t i = 0; i < parts.size(); ++i)
+                    MainMenu::parts[static_cast<std::size_t>(parts[i])] =
+                        fitted & 1u << i ? partState::Installed : partState::Removed;
+                measure();
+            }
+        }
+    }
+}
+
 } // namespace
+
+TEST(Hud, TheBarsHaveRoomForTheMostThatAnyCarTakesIntoARace) {
+    const LoadedProfile profile;
+    float hitPoints = 0;
+    int cartridges = 0;
+    forEveryFitting([&] {
+        if (const std::optional<CarStats> stats = drivenCarStats()) {
+            hitPoints = std::max(hitPoints, stats->HP);
+            cartridges = std::max(cartridges, drivenGun().magazine);
+        }
+    });
+    EXPECT_EQ(hitPoints + static_cast<float>(stat_points::capOf(carStat::Health)), scenes::mostHitPoints);
+    EXPECT_EQ(cartridges + stat_points::capOf(carStat::Ammunition), scenes::mostCartridges);
+}
+
+TEST(Hud, TheBarsStopAtTheEndsOfTheirSlotsClearOfTheFinishFlag) {
+    struct Case {
+        const char* why;
+        SavedValues save;
+        const char* bar;
+        std::function<void(RaceSession&)> overfill;
+    };
+    const Case cases[] = {
+        {"the collector's lone rockets add to its magazine",
+         {{"car", 13}, {"ColPaint", 1}, {"colStat2", 30}, {"colStat4", 50}},
+         "ammunition",
+         [](RaceSession& race) {
+             Car::Rocketsbonus = 6;
+             race->wait(6);
+             ASSERT_GT(CarShoot::currentBK, scenes::mostCartridges);
+         }},
+        {"a save edited by hand",
+         {{"car", 5}, {"zizeStat3", 80}},
+         "health",
+         [](RaceSession& race) {
+             race->frames(1);
+             ASSERT_EQ(Car::currentHP, 230);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        RaceSession race(c.save, {.set = 1, .level = 5, .waiting = true});
+        // The slot is what the bar fills at the most. Nothing is fired or lost before the start.
+        Car::currentHP = scenes::mostHitPoints;
+        CarShoot::currentBK = scenes::mostCartridges;
+        race->frames(1);
+        const Rect slot = screenBoxOf(spriteOf(c.bar));
+        EXPECT_LT(rightOf(slot), screenBoxOf(pictureOf(race, "race/hud/finish")).x);
+
+        race.start();
+        c.overfill(race);
+        const Rect bar = screenBoxOf(spriteOf(c.bar));
+        EXPECT_FLOAT_EQ(bar.x, slot.x);
+        EXPECT_FLOAT_EQ(rightOf(bar), rightOf(slot));
+    }
+}
 
 TEST(Hud, MeleeDamageComesBackAPointAtATime) {
     const struct {

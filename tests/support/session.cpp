@@ -70,6 +70,13 @@ std::map<const Text*, Rect> platesUnderTexts(const Runtime& runtime) {
 
 } // namespace
 
+Rect screenBoxOf(const Sprite& sprite) {
+    const Camera* camera = Camera::current();
+    if (!camera)
+        throw Error("no camera draws the sprite");
+    return screenBoxOf(sprite, *camera);
+}
+
 TempFolder::TempFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "scrapway-XXXXXX";
     if (!mkdtemp(pattern.data()))

@@ -19,6 +19,9 @@ private:
     std::filesystem::path path_;
 };
 
+/// Where a sprite is drawn through the current camera, in screen fractions from the top left, as a text's drawn box is.
+engine::Rect screenBoxOf(const engine::Sprite& sprite);
+
 /// A game launched from a prepared save in a temporary folder, with its first frames run:
 ///
 ///     Session game({{"money", 500}, {"Set1progress", 9}, {"mus", 0.33}});

@@ -117,7 +117,7 @@ constexpr auto actions = std::to_array<Action>({
      [](Driver& d, const Words& w) { d.controls().fingerMove(fingerThatIs(true, d, w), w.point(1)); }},
     {"up", "ID", 1, false, [](Driver& d, const Words& w) { d.controls().fingerUp(fingerThatIs(true, d, w)); }},
     {"key", "NAME down|up", 2, true, setKey},
-    {"clock", "2026-03-10T13:30", 1, false,
+    {"clock", "2026-03-10T13:30[+02:00]", 1, false,
      [](Driver& d, const Words& w) { orBadCommand([&] { d.setClock(w.joined(1)); }); }},
     {"network", "on|off", 1, false,
      [](Driver& d, const Words& w) {

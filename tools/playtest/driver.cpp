@@ -2,6 +2,9 @@
 
 #include "engine/core/error.h"
 
+#include <fmt/format.h>
+
+#include <cstdlib>
 #include <ctime>
 #include <regex>
 
@@ -17,21 +20,23 @@ constexpr int swipeFrames = 6;
 /// In screen fractions a frame.
 constexpr float swipeSpeed = 0.05f;
 
-/// The simulated device has no time zone, so its local time is counted as if it were universal.
-std::int64_t parseClock(const std::string& text) {
-    static const std::regex form(R"((\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d)(?::(\d\d))?)");
+/// "2026-03-10T12:00" on a clock that keeps universal time, or "2026-10-25T02:30+01:00" on one that does not.
+DeviceTime parseClock(const std::string& text) {
+    static const std::regex form(R"((\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d)(?::(\d\d))?(?:([+-])(\d\d):(\d\d))?)");
+    constexpr int longestOffsetHours = 14;
     if (std::smatch match; std::regex_match(text, match, form)) {
         const auto field = [&](std::size_t n) { return match[n].matched ? std::stoi(match[n]) : 0; };
         const std::tm given{field(6), field(5), field(4), field(3), field(2) - 1, field(1) - 1900};
         std::tm normal = given;
-        const std::time_t seconds = timegm(&normal);
+        const std::time_t local = timegm(&normal);
         const auto fields = [](const std::tm& t) {
             return std::tie(t.tm_sec, t.tm_min, t.tm_hour, t.tm_mday, t.tm_mon);
         };
-        if (fields(normal) == fields(given))
-            return seconds;
+        const int offset = (match[7] == "-" ? -1 : 1) * (field(8) * 60 + field(9));
+        if (fields(normal) == fields(given) && field(8) <= longestOffsetHours && field(9) < 60)
+            return {local - offset * 60, offset};
     }
-    throw Error("bad time \"" + text + "\": write it as 2026-03-10T12:00");
+    throw Error("bad time \"" + text + "\": write it as 2026-03-10T12:00, or as 2026-03-10T12:00+02:00");
 }
 
 Vec2 wayOf(Swipe direction) {
@@ -47,10 +52,13 @@ Driver::Driver(Game game, const Options& options)
 
 Machine Driver::machineFor(const Options& options) {
     const auto clock = [this] {
-        const std::time_t now = secondsNow();
-        std::tm parts{};
-        gmtime_r(&now, &parts);
-        return LocalTime{parts.tm_year + 1900, parts.tm_yday + 1, parts.tm_hour, parts.tm_min, parts.tm_sec};
+        const std::tm parts = localParts();
+        return LocalTime{.year = parts.tm_year + 1900,
+                         .dayOfYear = parts.tm_yday + 1,
+                         .hour = parts.tm_hour,
+                         .minute = parts.tm_min,
+                         .second = parts.tm_sec,
+                         .utcOffsetMinutes = clockSetTo_.utcOffsetMinutes};
     };
     return {.saveFile = options.save,
             .seed = options.seed,
@@ -58,6 +66,7 @@ Machine Driver::machineFor(const Options& options) {
             .clock = clock,
             .networkReachable = [this] { return network_; },
             .openLink = [this](std::string_view url) { openedLinks_.emplace_back(url); },
+            .storeLink = options.storeLink,
             .portraitSize = options.size,
             .landscapeSize = {options.size.y, options.size.x}};
 }
@@ -119,15 +128,22 @@ void Driver::setClock(const std::string& time) {
 }
 
 std::string Driver::clock() const {
-    const std::time_t now = secondsNow();
-    std::tm parts{};
+    const std::tm parts = localParts();
     std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%FT%T", gmtime_r(&now, &parts));
-    return text.data();
+    std::strftime(text.data(), text.size(), "%FT%T", &parts);
+    const int offset = clockSetTo_.utcOffsetMinutes;
+    if (offset == 0)
+        return text.data();
+    return fmt::format("{}{}{:02}:{:02}", text.data(), offset < 0 ? '-' : '+', std::abs(offset) / 60,
+                       std::abs(offset) % 60);
 }
 
-std::int64_t Driver::secondsNow() const {
-    return clockSetTo_ + static_cast<std::int64_t>(static_cast<double>(framesSinceClockSet_) * frameSeconds_ + 1e-6);
+std::tm Driver::localParts() const {
+    const auto run = static_cast<std::int64_t>(static_cast<double>(framesSinceClockSet_) * frameSeconds_ + 1e-6);
+    const std::time_t now = clockSetTo_.utcSeconds + run + std::int64_t{clockSetTo_.utcOffsetMinutes} * 60;
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    return parts;
 }
 
 } // namespace playtest

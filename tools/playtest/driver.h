@@ -1,7 +1,9 @@
 #pragma once
 
+#include "build_settings.h"
 #include "engine/runtime.h"
 
+#include <ctime>
 #include <optional>
 
 namespace playtest {
@@ -16,6 +18,14 @@ struct Options {
     int fps = 60;
     std::string clock = "2026-03-10T12:00";
     std::string language = "en";
+    /// The game's page in its store, which the about screen opens.
+    std::string storeLink = build::storeLink;
+};
+
+/// A setting of the simulated device's clock.
+struct DeviceTime {
+    std::int64_t utcSeconds;
+    int utcOffsetMinutes;
 };
 
 /// Plays a game with no window, on a simulated clock. Positions are screen fractions from the top-left corner.
@@ -40,7 +50,8 @@ public:
     /// Single fingers and keys, seen by the next frame.
     engine::Controls& controls() { return runtime_.controls(); }
 
-    /// "2026-03-10T13:30", with or without seconds. Anything else is an `engine::Error`.
+    /// "2026-03-10T13:30", with or without seconds, and with or without the local time's offset from universal time
+    /// ("2026-10-25T02:30+01:00"), which daylight saving changes. Anything else is an `engine::Error`.
     void setClock(const std::string& time);
     /// In the same form.
     std::string clock() const;
@@ -60,11 +71,12 @@ public:
 
 private:
     engine::Machine machineFor(const Options& options);
-    std::int64_t secondsNow() const;
+    /// The device's local time now.
+    std::tm localParts() const;
 
     double frameSeconds_;
-    /// The device's clock when it was last set, in seconds since 1970, and the frames run since.
-    std::int64_t clockSetTo_;
+    /// The device's clock when it was last set, and the frames run since.
+    DeviceTime clockSetTo_;
     std::int64_t framesSinceClockSet_ = 0;
     bool network_ = true;
     std::vector<std::string> openedLinks_;

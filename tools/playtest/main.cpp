@@ -30,7 +30,9 @@ int main(int argc, char** argv) try {
     app.add_option_function<std::string>(
         "--size", [&](const std::string& text) { options.size = parseSize(text); }, "The upright screen, as 540x960");
     app.add_option("--fps", options.fps, "Frames a second")->check(CLI::Range(1, 10000))->capture_default_str();
-    app.add_option("--clock", options.clock, "The device's clock")->capture_default_str();
+    app.add_option("--clock", options.clock,
+                   "The device's clock, in local time, and its offset from universal time if it has one (+02:00)")
+        ->capture_default_str();
     app.add_option("--language", options.language, "The device's language")->check(CLI::IsMember({"en", "ru"}));
     try {
         app.parse(argc, argv);

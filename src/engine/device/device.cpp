@@ -3,6 +3,7 @@
 #include "engine/device/device_state.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 
@@ -48,6 +49,16 @@ void screen::lockShape() {
     DeviceState::get().shapeLocked = true;
 }
 
+std::int64_t localDays(const LocalTime& time) {
+    using namespace std::chrono;
+    const sys_days newYear{year(time.year) / January / 1};
+    return newYear.time_since_epoch().count() + std::int64_t{time.dayOfYear} - 1;
+}
+
+std::int64_t utcMinutes(const LocalTime& time) {
+    return (localDays(time) * 24 + time.hour) * 60 + time.minute - time.utcOffsetMinutes;
+}
+
 LocalTime device::now() {
     return DeviceState::get().machine.clock();
 }
@@ -58,6 +69,10 @@ std::string_view device::language() {
 
 bool device::networkReachable() {
     return DeviceState::get().machine.networkReachable();
+}
+
+std::string_view device::storeLink() {
+    return DeviceState::get().machine.storeLink;
 }
 
 void device::openLink(std::string_view url) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
@@ -12,7 +13,15 @@ struct LocalTime {
     int hour = 0;
     int minute = 0;
     int second = 0;
+    /// How far local time runs ahead of universal time. Daylight saving changes it.
+    int utcOffsetMinutes = 0;
 };
+
+/// Days from 1 January 1970 to the local date.
+std::int64_t localDays(const LocalTime& time);
+/// Whole minutes since 1970 began, in universal time: setting the local clock by a change of time zone or of
+/// daylight saving leaves them as they are.
+std::int64_t utcMinutes(const LocalTime& time);
 
 namespace device {
 
@@ -22,6 +31,8 @@ std::string_view language();
 bool networkReachable();
 /// An empty link opens nothing.
 void openLink(std::string_view url);
+/// The game's page in its store, or nothing.
+std::string_view storeLink();
 
 } // namespace device
 } // namespace engine

@@ -18,6 +18,8 @@ struct Machine {
     std::function<LocalTime()> clock = [] { return LocalTime{}; };
     std::function<bool()> networkReachable = [] { return true; };
     std::function<void(std::string_view url)> openLink = [](std::string_view) {};
+    /// The game's page in its store; empty when it has none.
+    std::string storeLink;
     /// The room there is for the picture, in pixels, when the device is held upright and on its side.
     Vec2 portraitSize{540, 960};
     Vec2 landscapeSize{960, 540};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <fstream>
 #include <numeric>
 #include <span>
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int smallestPage = 512;
 constexpr const char* logEndings[] = {"-wal", "-shm"};
+/// What a table that is not the game's answers a write with, where a full disk or another program would answer
+/// otherwise.
+constexpr int refusals[] = {SQLITE_ERROR, SQLITE_CONSTRAINT, SQLITE_MISMATCH};
 /// How long to wait for a tool that has the file open; a frame's write is tried again later anyway.
 constexpr int patienceMilliseconds = 50;
 
@@ -28,16 +32,24 @@ SavedValue valueAt(sqlite3_stmt* row, int column) {
         return std::int64_t{sqlite3_column_int64(row, column)};
     case SQLITE_FLOAT:
         return sqlite3_column_double(row, column);
-    case SQLITE_TEXT:
-        return textAt(row, column);
-    default:
+    case SQLITE_NULL:
         return std::string();
+    default:
+        // A blob is kept by its bytes, so that a number written over it sees what would be lost.
+        return textAt(row, column);
     }
 }
 
 std::uint32_t bigEndian(std::span<const unsigned char> bytes) {
     return std::accumulate(bytes.begin(), bytes.end(), std::uint32_t{0},
                            [](std::uint32_t sum, unsigned char byte) { return sum << 8 | byte; });
+}
+
+/// A write that failed for want of room. A file that may grow no further (a quota, a limit on file sizes) leaves the
+/// player with the same remedy as a full disk.
+bool outOfRoom(int result, int systemError) {
+    return result == SQLITE_FULL || ((result & 0xff) == SQLITE_IOERR &&
+                                     (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG));
 }
 
 /// What is wrong with a file that no whole database could be, going by its header.
@@ -53,6 +65,10 @@ std::string faultOf(const std::filesystem::path& file) {
     const std::uint64_t wholeBytes =
         std::uint64_t{pageBytes == 1 ? 65536 : pageBytes} * bigEndian(std::span(header).subspan(28, 4));
     return file_size(file) < std::max<std::uint64_t>(wholeBytes, header.size()) ? "is cut short" : "is damaged";
+}
+
+std::filesystem::path unfinishedCopy(const std::filesystem::path& target) {
+    return absolute(sibling(target, ".tmp"));
 }
 
 int bindAt(sqlite3_stmt* statement, int index, const std::string& text) {
@@ -71,6 +87,13 @@ std::filesystem::path sibling(const std::filesystem::path& file, const std::stri
     return file.string() + ending;
 }
 
+void removeUnfinishedCopy(const std::filesystem::path& target) {
+    const std::filesystem::path unfinished = unfinishedCopy(target);
+    std::error_code ignored;
+    remove(unfinished, ignored);
+    remove(sibling(unfinished, "-journal"), ignored);
+}
+
 Database::Database(std::filesystem::path file) : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
     for (const char* ending : logEndings)
         if (std::filesystem::path log = sibling(file_, ending); !exists(log))
@@ -81,13 +104,36 @@ Database::Database(std::filesystem::path file) : file_(std::move(file)), connect
     connection_.reset(opened);
     check(result);
     sqlite3_busy_timeout(opened, patienceMilliseconds);
+    // This takes the place of SQLite's own checkpoints, so that the save store knows when the file may change.
+    sqlite3_wal_hook(
+        opened,
+        [](void* pages, sqlite3*, const char*, int count) {
+            *static_cast<int*>(pages) = count;
+            return SQLITE_OK;
+        },
+        &logPages_);
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+Database::~Database() {
+    if (writing_)
+        return;
+    // Reading made the log beside the file, and a connection that has not written cannot take it away again. Where
+    // the disk is full, it holds the room that is left.
+    connection_.reset();
+    std::error_code ignored;
+    for (const std::filesystem::path& log : newLogs_)
+        remove(log, ignored);
 }
 
 void Database::check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return;
+    if (outOfRoom(result, sqlite3_system_errno(connection_.get())))
+        throw Error("cannot write the save " + file_.string() + ": the disk is full");
     const std::string reason = file_.string() + ": " + sqlite3_errmsg(connection_.get());
+    if (result == SQLITE_CONSTRAINT || result == SQLITE_MISMATCH)
+        throw RefusedWrite("cannot write the save " + reason);
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
         throw DamagedSave("cannot read the save " + reason);
     throw Error("cannot write the save " + reason);
@@ -127,18 +173,35 @@ SavedValues Database::readAll() {
     return values;
 }
 
+bool Database::takesWrites() {
+    // Rolled back, and tried before the file is set up for writing, this leaves the file as it was.
+    if (sqlite3_exec(connection_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return true; // Busy or read-only: that is for the writes themselves to find.
+    const bool refused = refusesTrialRows();
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return !refused;
+}
+
+bool Database::refusesTrialRows() {
+    // Each kind of value, the second and third replacing the first as a later frame's write does.
+    const int written = sqlite3_exec(connection_.get(),
+                                     "INSERT OR REPLACE INTO prefs(key, value) VALUES"
+                                     "('trial row', 1), ('trial row', 0.5), ('trial row', 'text')",
+                                     nullptr, nullptr, nullptr);
+    if (written != SQLITE_OK)
+        return std::ranges::find(refusals, written) != std::end(refusals);
+    // A trigger may drop a row without a word.
+    const Statement row = prepare("SELECT value FROM prefs WHERE key = 'trial row'");
+    return !step(row) || textAt(row.get(), 0) != "text";
+}
+
 void Database::prepareForWriting() {
-    if (sqlite3_db_readonly(connection_.get(), "main") != 0) {
-        // Reading made the log beside the file, and a connection that may not write cannot take it away again.
-        connection_.reset();
-        std::error_code ignored;
-        for (const std::filesystem::path& log : newLogs_)
-            remove(log, ignored);
+    if (sqlite3_db_readonly(connection_.get(), "main") != 0)
         throw Error("cannot write the save " + file_.string() + ": it is read-only");
-    }
     run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    writing_ = true;
 }
 
 void Database::write(const SavedValues& values) {
@@ -163,14 +226,27 @@ void Database::writeRows(const SavedValues& values) {
 }
 
 void Database::copyTo(const std::filesystem::path& target) {
-    const std::filesystem::path unfinished = absolute(sibling(target, ".tmp"));
-    remove(unfinished);
-    remove(sibling(unfinished, "-journal"));
-    const Statement copy = prepare("VACUUM INTO ?");
-    const std::string name = unfinished.string();
-    check(bindAt(copy.get(), 1, name));
-    step(copy);
-    rename(unfinished, target);
+    rename(copyBeside(target), target);
+}
+
+std::filesystem::path Database::copyBeside(const std::filesystem::path& target) {
+    removeUnfinishedCopy(target);
+    const std::filesystem::path unfinished = unfinishedCopy(target);
+    try {
+        const Statement copy = prepare("VACUUM INTO ?");
+        const std::string name = unfinished.string();
+        check(bindAt(copy.get(), 1, name));
+        step(copy);
+    } catch (const Error&) {
+        // Where a copy fails for want of room, what it has written takes the room that is left.
+        removeUnfinishedCopy(target);
+        throw;
+    }
+    return unfinished;
+}
+
+void Database::checkpoint() {
+    sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 SavedValues readSave(const std::filesystem::path& file) {

@@ -18,20 +18,37 @@ public:
     using Error::Error;
 };
 
+/// The file's table turned a write away by a rule of its own, as a table that another program made may.
+class RefusedWrite : public Error {
+public:
+    using Error::Error;
+};
+
 /// A connection to a save file. Its failures are `Error`s that name the file.
 class Database {
 public:
     explicit Database(std::filesystem::path file);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
 
     /// Holds no table at all, as a new file does.
     bool blank();
     SavedValues readAll();
+    /// Whether its table stores what the game writes. A table that a tool made may refuse, or drop, any row.
+    bool takesWrites();
     /// Gets the file ready for writing. Until then, nothing done here changes it.
     void prepareForWriting();
     /// All of them, or none.
     void write(const SavedValues& values);
     /// Replaces `target` with a copy, in one step.
     void copyTo(const std::filesystem::path& target);
+    /// A whole copy, named as `target` with ".tmp" added, for the caller to put in place. A copy that fails is removed.
+    std::filesystem::path copyBeside(const std::filesystem::path& target);
+    /// Pages in the write-ahead log after the latest write. The file itself changes only when they are checkpointed.
+    int logPages() const { return logPages_; }
+    /// Copies what it can of the log into the file, waiting for nobody.
+    void checkpoint();
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
@@ -42,14 +59,19 @@ private:
     void run(const char* sql);
     void check(int result);
     void writeRows(const SavedValues& values);
+    bool refusesTrialRows();
 
     std::filesystem::path file_;
     /// The files of the write-ahead log that were not there before this connection.
     std::vector<std::filesystem::path> newLogs_;
+    int logPages_ = 0;
+    bool writing_ = false;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 
 /// `file` with something added to its name.
 std::filesystem::path sibling(const std::filesystem::path& file, const std::string& ending);
+/// Removes what a copy to `target` that was cut short has left.
+void removeUnfinishedCopy(const std::filesystem::path& target);
 
 } // namespace engine

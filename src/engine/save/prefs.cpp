@@ -12,15 +12,15 @@ namespace engine::prefs {
 
 namespace {
 
-template <class T>
-const T* stored(std::string_view key) {
-    return std::get_if<T>(SaveStore::get().find(key));
+std::optional<double> storedNumber(std::string_view key) {
+    const SavedValue* value = SaveStore::get().find(key);
+    return value ? numberIn(*value) : std::nullopt;
 }
 
-template <class Narrow, class Wide>
-Narrow narrowed(const Wide* value) {
+template <class Narrow>
+Narrow narrowed(double value) {
     using Limits = std::numeric_limits<Narrow>;
-    return value ? static_cast<Narrow>(std::clamp<Wide>(*value, Limits::lowest(), Limits::max())) : 0;
+    return static_cast<Narrow>(std::clamp<double>(value, Limits::lowest(), Limits::max()));
 }
 
 /// 0.33f is saved as 0.33, and not as 0.33000001311.
@@ -39,16 +39,20 @@ bool has(std::string_view key) {
 }
 
 int readInt(std::string_view key) {
-    return narrowed<int>(stored<std::int64_t>(key));
+    // A whole number stored as a real may have passed through a tool's arithmetic and come out as 4320.9999999:
+    // rounding gives back the number it stands for, from either side.
+    const std::optional<double> number = storedNumber(key);
+    return number ? narrowed<int>(std::round(*number)) : 0;
 }
 
 float readFloat(std::string_view key) {
-    return narrowed<float>(stored<double>(key));
+    const std::optional<double> number = storedNumber(key);
+    return number ? narrowed<float>(*number) : 0;
 }
 
 std::string readText(std::string_view key) {
-    const auto* text = stored<std::string>(key);
-    return text ? *text : std::string();
+    const SavedValue* value = SaveStore::get().find(key);
+    return value ? textIn(*value) : std::string();
 }
 
 void writeInt(std::string_view key, int value) {

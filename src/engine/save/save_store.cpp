@@ -1,10 +1,12 @@
 #include "engine/save/save_store.h"
 
 #include "engine/core/console.h"
+#include "engine/save/save_path.h"
 
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -15,21 +17,42 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int framesBetweenRetries = 60;
+/// The newest backup and the older ones kept beside it.
+constexpr int backupGenerations = 3;
+/// As many as SQLite would let the log grow to by itself.
+constexpr int pagesBetweenCheckpoints = 1000;
 
 /// Two names of one file must share a lock and a backup.
 fs::path resolved(const fs::path& file) {
+    checkSavePath(file);
     std::error_code error;
-    if (!file.has_filename() || is_directory(file, error))
-        throw Error("cannot write the save \"" + file.string() + "\": it is not a file");
-    const fs::path real = weakly_canonical(absolute(file), error);
+    fs::path real = absolute(file, error);
+    if (!error)
+        real = weakly_canonical(real, error);
     return error ? file : real;
 }
 
-fs::path unusedNameBeside(const fs::path& file) {
-    fs::path name = sibling(file, ".damaged");
+fs::path unusedNameBeside(const fs::path& file, const std::string& ending) {
+    fs::path name = sibling(file, ending);
     for (int number = 2; exists(name); ++number)
-        name = sibling(file, ".damaged-" + std::to_string(number));
+        name = sibling(file, ending + '-' + std::to_string(number));
     return name;
+}
+
+Error inUse(const fs::path& save) {
+    return Error("the save " + save.string() + " is in use by another copy of the game");
+}
+
+/// Copies the file as it stands, its log too, under a name of its own, and clears the log away for a file that is
+/// to take its place. The copy is made first, so being killed here loses nothing.
+fs::path keepAside(const fs::path& file, const std::string& ending) {
+    const fs::path aside = unusedNameBeside(file, ending);
+    copy_file(file, aside);
+    if (const fs::path log = sibling(file, "-wal"); exists(log) && !fs::is_empty(log))
+        copy_file(log, sibling(aside, "-wal"), fs::copy_options::overwrite_existing);
+    for (const char* ending : {"-wal", "-shm", "-journal"})
+        remove(sibling(file, ending));
+    return aside;
 }
 
 bool readable(const fs::path& file) {
@@ -45,18 +68,47 @@ bool readable(const fs::path& file) {
 
 } // namespace
 
-SaveLock::SaveLock(const fs::path& save)
-    : descriptor_(::open(sibling(save, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-    if (descriptor_ < 0)
-        throw Error("cannot write the save " + save.string() + ": " + std::strerror(errno));
-    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(descriptor_);
-        throw Error("the save " + save.string() + " is in use by another copy of the game");
+SaveLock::SaveLock(const fs::path& save) : save_(save) {
+    // The file first, so that a copy turned away leaves nothing behind under its name.
+    holdFile();
+    name_ = ::open(noteFile().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int failure = errno;
+    if (name_ < 0 || (flock(name_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) {
+        letGo();
+        throw name_ < 0 ? Error("cannot write the save " + save.string() + ": " + std::strerror(failure)) : inUse(save);
     }
 }
 
 SaveLock::~SaveLock() {
-    close(descriptor_);
+    letGo();
+}
+
+void SaveLock::letGo() {
+    for (const int descriptor : {name_, file_})
+        if (descriptor >= 0)
+            close(descriptor);
+}
+
+void SaveLock::holdFile() {
+    struct stat named {};
+    struct stat held {};
+    if (stat(save_.c_str(), &named) != 0 ||
+        (file_ >= 0 && fstat(file_, &held) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino))
+        return;
+    const int opened = ::open(save_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (opened < 0)
+        return; // SQLite will say why it cannot be read.
+    if (flock(opened, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(opened);
+        throw inUse(save_);
+    }
+    if (file_ >= 0)
+        close(file_);
+    file_ = opened;
+}
+
+fs::path SaveLock::noteFile() const {
+    return sibling(save_, ".lock");
 }
 
 FreshSave::FreshSave(const fs::path& file) {
@@ -81,42 +133,102 @@ void FreshSave::discard() const {
     }
 }
 
-SaveStore::SaveStore(const fs::path& file) : file_(resolved(file)), backup_(sibling(file_, ".backup")), lock_(file_) {
+SaveStore::SaveStore(const fs::path& file) try
+    : file_(resolved(file)), backup_(sibling(file_, ".backup")), lock_(file_), note_(file_, lock_.noteFile()) {
+    // Copies that a launch killed halfway has left, and that would take room for nothing.
+    for (const fs::path& target : {file_, backup_})
+        removeUnfinishedCopy(target);
     try {
         open();
     } catch (const DamagedSave& damage) {
         recover(damage);
         open();
     }
-    try {
-        if (values_.empty())
-            remove(backup_); // It belongs to a game that the player has deleted.
-        else
-            database_->copyTo(backup_);
-    } catch (const std::runtime_error& error) {
-        tellConsole("no backup was made: {}", error.what());
-    }
+    backUp();
+} catch (const fs::filesystem_error& failure) {
+    refuseSave(file, failure);
+}
+
+SaveStore::~SaveStore() {
+    // Closing takes the log into the file.
+    note_.unsettle();
+    database_.reset();
+    note_.settle(false);
 }
 
 void SaveStore::open() {
     // A file cut to nothing looks like a new one; only the backup shows that it was not.
     if (exists(file_) && fs::is_empty(file_) && exists(backup_) && !trouble_)
         throw DamagedSave("the save " + file_.string() + " is empty");
+    setAsideStrangeLog();
     database_ = std::make_unique<Database>(file_);
-    if (!database_->blank())
+    if (!database_->blank()) {
         values_ = database_->readAll();
-    database_->prepareForWriting();
+        if (!database_->takesWrites())
+            rebuild();
+    }
+    // The file may have only just been made, or put in place by a recovery.
+    reopen();
+}
+
+void SaveStore::setAsideStrangeLog() {
+    const fs::path log = sibling(file_, "-wal");
+    if (!exists(log) || fs::is_empty(log) || note_.vouchesForLog())
+        return;
+    const fs::path aside = unusedNameBeside(log, ".unused");
+    rename(log, aside);
+    // Its index, which SQLite would otherwise build again from the log.
+    remove(sibling(file_, "-shm"));
+    trouble_ = SaveTrouble::LogSetAside;
+    tellConsole("the log {} was not written on the save as it is now; it is kept as {}, unused", log.string(),
+                aside.string());
+}
+
+/// Only from a save that has opened whole, and never in place of every older copy.
+void SaveStore::backUp() {
+    // A restored save is what the newest backup holds already.
+    if (trouble_ == SaveTrouble::Restored)
+        return;
+    try {
+        // A new game has no copy of its own yet, and a recovery must not take it back to the one the player left.
+        std::optional<fs::path> copy;
+        if (!values_.empty())
+            copy = database_->copyBeside(backup_);
+        if (exists(backup_))
+            for (int age = backupGenerations - 1; age > 0; --age)
+                if (exists(backup(age - 1)))
+                    rename(backup(age - 1), backup(age));
+        if (copy)
+            rename(*copy, backup_);
+    } catch (const std::runtime_error& error) {
+        tellConsole("no backup was made: {}", error.what());
+    }
+}
+
+fs::path SaveStore::backup(int age) const {
+    return age == 0 ? backup_ : sibling(backup_, '.' + std::to_string(age));
+}
+
+void SaveStore::rebuild() {
+    database_.reset();
+    // What the table holds could be read: a new file of the game's own carries it on, and takes the old one's place
+    // in one step.
+    const fs::path aside = keepAside(file_, ".unwritable");
+    const fs::path rebuilt = sibling(file_, ".tmp");
+    remove(rebuilt);
+    writeSave(rebuilt, values_);
+    rename(rebuilt, file_);
+    database_ = std::make_unique<Database>(file_);
+    trouble_ = SaveTrouble::Rebuilt;
+    tellConsole("the table in the save {} is not the game's and cannot be written; the file is kept as {}, and the "
+                "game goes on with what it held in a new one",
+                file_.string(), aside.string());
 }
 
 void SaveStore::recover(const DamagedSave& damage) {
     database_.reset();
-    // The damaged file is copied and then replaced in one step, so being killed here loses nothing.
-    const fs::path aside = unusedNameBeside(file_);
-    copy_file(file_, aside);
-    if (const fs::path log = sibling(file_, "-wal"); exists(log) && !fs::is_empty(log))
-        copy_file(log, sibling(aside, "-wal"), fs::copy_options::overwrite_existing);
-    for (const char* ending : {"-wal", "-shm", "-journal"})
-        remove(sibling(file_, ending));
+    // The damaged file is replaced in one step.
+    const fs::path aside = keepAside(file_, ".damaged");
 
     const bool restore = readable(backup_);
     if (restore)
@@ -134,8 +246,13 @@ const SavedValue* SaveStore::find(std::string_view key) const {
 }
 
 void SaveStore::set(std::string_view key, SavedValue value) {
-    if (const SavedValue* held = find(key); held && *held == value)
+    const SavedValue* held = find(key);
+    if (held && *held == value)
         return;
+    // A number written over a text that is none would lose it. One copy of the save as it stood before the first
+    // such write holds every one of them.
+    if (held && onlyText(*held) && !std::holds_alternative<std::string>(value) && !oddValuesKept_)
+        oddValuesToKeep_ = true;
     values_[std::string(key)] = value;
     changes_[std::string(key)] = std::move(value);
 }
@@ -151,17 +268,57 @@ void SaveStore::flush() {
     if (changes_.empty())
         return;
     try {
-        database_->write(changes_);
+        if (!database_)
+            reopen(); // A new file of the game's own did not get made last time.
+        if (oddValuesToKeep_)
+            keepOddValues();
+        try {
+            writeChanges();
+        } catch (const RefusedWrite&) {
+            // The trial write at open cannot foresee a rule that turns only some keys or values away.
+            note_.unsettle();
+            rebuild();
+            reopen();
+        }
         changes_.clear();
         failing_ = false;
         ++commits_;
-    } catch (const Error& error) {
+    } catch (const std::runtime_error& error) {
         framesToRetry_ = framesBetweenRetries;
         if (!std::exchange(failing_, true)) {
             trouble_ = SaveTrouble::WriteFailed;
             tellConsole("{}; it will be tried again", error.what());
         }
     }
+}
+
+void SaveStore::keepOddValues() {
+    const fs::path aside = unusedNameBeside(file_, ".odd-values");
+    database_->copyTo(aside);
+    oddValuesToKeep_ = false;
+    oddValuesKept_ = true;
+    trouble_ = SaveTrouble::OddValuesKept;
+    tellConsole("the save {} held texts where the game keeps numbers; before they are written over, a copy of it is "
+                "kept as {}",
+                file_.string(), aside.string());
+}
+
+void SaveStore::writeChanges() {
+    database_->write(changes_);
+    if (database_->logPages() >= pagesBetweenCheckpoints) {
+        note_.unsettle();
+        database_->checkpoint();
+    }
+    note_.settle(true);
+}
+
+/// Gets a file that has just been opened, made or put in place ready for the frames' writes.
+void SaveStore::reopen() {
+    if (!database_)
+        database_ = std::make_unique<Database>(file_);
+    database_->prepareForWriting();
+    lock_.holdFile();
+    note_.settle(true);
 }
 
 std::optional<SaveTrouble> SaveStore::takeTrouble() {

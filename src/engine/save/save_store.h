@@ -2,6 +2,7 @@
 
 #include "engine/core/service.h"
 #include "engine/save/database.h"
+#include "engine/save/log_note.h"
 #include "engine/save/save_trouble.h"
 
 #include <memory>
@@ -9,7 +10,8 @@
 
 namespace engine {
 
-/// Keeps other copies of the game off a save. The system lets go of it however the process ends.
+/// Keeps other copies of the game off a save, whatever name they know it by: its name is locked, for a save yet to be
+/// made, and the file itself once it is there. The system lets go of both however the process ends.
 class SaveLock {
 public:
     explicit SaveLock(const std::filesystem::path& save);
@@ -17,8 +19,18 @@ public:
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
+    /// Holds the file that has the save's name now, in place of the one held before, which SQLite must have closed:
+    /// closing any descriptor of a file drops the locks that SQLite holds on it.
+    void holdFile();
+    /// Where notes about the save may be kept, as no other copy of the game writes there.
+    std::filesystem::path noteFile() const;
+
 private:
-    int descriptor_;
+    void letGo();
+
+    std::filesystem::path save_;
+    int file_ = -1;
+    int name_ = -1;
 };
 
 /// Notes before a launch whether its save is yet to be made, so that a launch that fails leaves no save behind.
@@ -37,6 +49,7 @@ private:
 class SaveStore : public Service<SaveStore> {
 public:
     explicit SaveStore(const std::filesystem::path& file);
+    ~SaveStore();
 
     const SavedValues& values() const { return values_; }
     const SavedValue* find(std::string_view key) const;
@@ -52,17 +65,28 @@ public:
 
 private:
     void open();
+    void setAsideStrangeLog();
     void recover(const DamagedSave& damage);
+    void backUp();
+    std::filesystem::path backup(int age) const;
+    /// For a table that refuses writes.
+    void rebuild();
+    void keepOddValues();
+    void writeChanges();
+    void reopen();
 
     std::filesystem::path file_;
     std::filesystem::path backup_;
     SaveLock lock_;
+    LogNote note_;
     std::unique_ptr<Database> database_;
     SavedValues values_;
     SavedValues changes_;
     int commits_ = 0;
     int framesToRetry_ = 0;
     bool failing_ = false;
+    bool oddValuesToKeep_ = false;
+    bool oddValuesKept_ = false;
     std::optional<SaveTrouble> trouble_;
 };
 

@@ -8,8 +8,14 @@ enum class SaveTrouble {
     Restored,
     /// The same, but there was no backup.
     StartedAfresh,
+    /// The log beside the file was not written on it as it is now, and has been kept aside unused.
+    LogSetAside,
     /// A write failed, and will be tried again.
     WriteFailed,
+    /// The file's table refused writes. It is kept as it was, and a new file goes on with what it held.
+    Rebuilt,
+    /// Texts that are not numbers were about to be written over by numbers, and a copy of the save was kept first.
+    OddValuesKept,
 };
 
 } // namespace engine

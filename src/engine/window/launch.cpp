@@ -22,6 +22,7 @@ Launch::Launch(Game game, const WindowOptions& options) {
 
 void Launch::open(Game game, const WindowOptions& options) {
     Machine machine = thisMachine(options.saveFile);
+    machine.storeLink = options.storeLink;
     Owned<SDL_Surface> icon;
     // Nothing else touches the game until this is done, so it still has one thread at a time.
     std::future<void> building = std::async(std::launch::async, [&] {

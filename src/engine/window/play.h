@@ -10,6 +10,8 @@ struct WindowOptions {
     std::string icon;
     std::filesystem::path saveFile;
     bool fullscreen = false;
+    /// The game's page in its store; empty when it has none.
+    std::string storeLink;
 };
 
 /// The real machine: its clock, language and network, and a seed of its own for every launch.
@@ -17,6 +19,9 @@ Machine thisMachine(std::filesystem::path saveFile);
 
 /// Plays the game in a window until the player closes it. Throws `Error` when it cannot.
 void play(Game game, const WindowOptions& options);
+
+/// Shows why the game cannot be played in a box of its own, when there is a display, until the player closes it.
+void showFailure(const std::string& title, const std::string& message);
 
 /// A folder of that name among the user's application data, created if need be.
 std::filesystem::path userDataFolder(const std::string& name);

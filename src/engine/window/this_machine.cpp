@@ -16,7 +16,13 @@ LocalTime localTime() {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
     localtime_r(&now, &parts);
-    return {parts.tm_year + 1900, parts.tm_yday + 1, parts.tm_hour, parts.tm_min, std::min(parts.tm_sec, 59)};
+    constexpr long secondsAMinute = 60;
+    return {.year = parts.tm_year + 1900,
+            .dayOfYear = parts.tm_yday + 1,
+            .hour = parts.tm_hour,
+            .minute = parts.tm_min,
+            .second = std::min(parts.tm_sec, 59),
+            .utcOffsetMinutes = static_cast<int>(parts.tm_gmtoff / secondsAMinute)};
 }
 
 std::string preferredLanguage() {
@@ -65,8 +71,9 @@ Machine thisMachine(std::filesystem::path saveFile) {
 }
 
 std::filesystem::path userDataFolder(const std::string& name) {
-    // An empty value means the variable is unset, but SDL would take it for the root folder.
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '\0')
+    // Only an absolute path counts: an empty value means the variable is unset, but SDL would take it for the
+    // root folder, and a relative one would put the save wherever the game happened to be started from.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && !std::filesystem::path(data).is_absolute())
         unsetenv("XDG_DATA_HOME");
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", name.c_str()), SDL_free);
     if (!folder)

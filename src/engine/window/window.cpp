@@ -56,7 +56,8 @@ Display::Display() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw Error(std::string("there is no display to open a window on: ") + SDL_GetError());
     SDL_StopTextInput();
-    // Flat, tinted pictures need no depth buffer.
+    // Flat, tinted pictures need no depth buffer. SDL's OpenGL shaders stay on: without them the pictures are drawn
+    // as blank quads, and a software renderer's window, which SDL shows through OpenGL, goes blank once it is resized.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
@@ -141,10 +142,19 @@ bool Window::minimised() const {
     return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
+bool Window::fillsDisplay() const {
+    if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0)
+        return true;
+    // A window that the desktop has made full-screen carries no flag of it, only the display's size.
+    SDL_Rect display{};
+    SDL_Point size{};
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_.get()), 0), &display) == 0 &&
+           size.x == display.w && size.y == display.h;
+}
+
 void Window::turn() {
     orientation_ = screen::orientation();
-    if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0)
-        return;
     SDL_Rect was{};
     SDL_GetWindowPosition(window_.get(), &was.x, &was.y);
     SDL_GetWindowSize(window_.get(), &was.w, &was.h);
@@ -161,7 +171,8 @@ void Window::turn() {
 }
 
 void Window::fit() {
-    if (orientation_ != screen::orientation())
+    // A window that fills the display keeps its shape, and turns once the player gives it back its own.
+    if (orientation_ != screen::orientation() && !fillsDisplay())
         turn();
     game_->machine().portraitSize = game_->machine().landscapeSize = pixels();
 }

@@ -41,6 +41,8 @@ public:
 private:
     void handle(const SDL_Event& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
+    /// Full-screen or maximised, by SDL or by the desktop: a size that the window cannot leave.
+    bool fillsDisplay() const;
     void turn();
     /// Where the picture lies in the window, in pixels.
     SDL_Rect viewport() const;

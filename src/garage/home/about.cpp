@@ -1,6 +1,5 @@
 #include "garage/home/about.h"
 
-#include "build_settings.h"
 #include "engine/device/device.h"
 #include "garage/control/gestures.h"
 #include "profile/main_menu.h"
@@ -11,7 +10,7 @@ About::About() : GarageScreen(menuScreen::About) {}
 
 void About::onScreenGui() {
     if (zone(storeZone))
-        engine::device::openLink(build::storeLink);
+        engine::device::openLink(engine::device::storeLink());
 }
 
 } // namespace MainMenu

@@ -28,14 +28,21 @@ void Display::onFrame() {
         SlotOld = Slot;
         redraw();
     }
+    // The tank fills by the clock while the storage stays open, and the counts keep up with it.
+    if (MainMenu::StorageOn)
+        writeCounts();
+}
+
+void Display::writeCounts() {
+    for (const Cell& cell : parts_.cells)
+        cell.TextResNum->text = countText(*cell.item);
 }
 
 void Display::redraw() {
     const Item* selected = MainMenu::StorageOn ? itemIn(Slot) : nullptr;
-    for (const Cell& cell : parts_.cells) {
-        cell.TextResNum->text = countText(*cell.item);
+    writeCounts();
+    for (const Cell& cell : parts_.cells)
         cell.active->setActive(cell.item == selected);
-    }
     parts_.TextStorageName->text = selected ? selected->name.text() : "";
     parts_.TextStorageOpicanie->text = selected ? selected->description.with(MainMenu::petrolCoef) : "";
 

@@ -6,7 +6,7 @@
 
 namespace Storage {
 
-/// Redraws the storage whenever `Slot` differs from `SlotOld`.
+/// Redraws the storage whenever `Slot` differs from `SlotOld`, and keeps its counts current while it is open.
 class Display : public engine::Behaviour {
 public:
     struct Cell {
@@ -29,6 +29,7 @@ public:
 private:
     void onStart() override;
     void onFrame() override;
+    void writeCounts();
     void redraw();
     void drawOffer(const Offer& offer);
 

@@ -1,7 +1,9 @@
 #include "profile/levels/event_windows.h"
 
+#include "engine/core/console.h"
 #include "engine/device/device.h"
 #include "engine/save/prefs.h"
+#include "profile/latest_time.h"
 #include "profile/levels/level_info.h"
 
 #include <cstdint>
@@ -12,10 +14,15 @@ namespace LevelInfo {
 namespace {
 
 struct TimedEvent {
+    /// As the console names it when the window opens or shuts.
+    const char* name;
     int everyHours;
     int lastsMinutes;
     const char* dayKey;
     const char* hourKey;
+    /// The start of the latest window won, in local hours since 1970: it closes every window up to it, whatever the
+    /// clock says, and it has the year that the day of the year lacks.
+    const char* latestKey;
     bool& open;
     int& timer;
     int& windowDay;
@@ -25,11 +32,13 @@ struct TimedEvent {
 };
 
 TimedEvent airdrop() {
-    return {2, 90, "LastAirDay", "LastAirHours", AirEvent, AirTimer, curAirD, curAirH, AirD, AirH};
+    return {"Airdrop", 2,        90,      "LastAirDay", "LastAirHours", "LatestAirWindow",
+            AirEvent,  AirTimer, curAirD, curAirH,      AirD,           AirH};
 }
 
 TimedEvent hunt() {
-    return {5, 180, "LastArmDay", "LastArmHours", ArmEvent, ArmTimer, curArmD, curArmH, ArmD, ArmH};
+    return {"Hunt",   5,        180,     "LastArmDay", "LastArmHours", "LatestArmWindow",
+            ArmEvent, ArmTimer, curArmD, curArmH,      ArmD,           ArmH};
 }
 
 void update(const TimedEvent& event, const LocalTime& now) {
@@ -42,7 +51,9 @@ void update(const TimedEvent& event, const LocalTime& now) {
         return startHour * 60 <= minute && minute < startHour * 60 + event.lastsMinutes;
     };
     const int startHour = now.hour - now.hour % event.everyHours;
-    const bool won = event.wonDay == now.dayOfYear && covers(event.wonHour);
+    // A save from before the latest window was kept closes only the window of its claim stamp.
+    const bool won = prefs::has(event.latestKey) ? localDays(now) * 24 + startHour <= prefs::readInt(event.latestKey)
+                                                 : event.wonDay == now.dayOfYear && covers(event.wonHour);
     const bool open = covers(startHour) && !won;
     if (open) {
         event.windowDay = now.dayOfYear;
@@ -50,6 +61,7 @@ void update(const TimedEvent& event, const LocalTime& now) {
         event.timer = startHour * 60 + event.lastsMinutes - minute;
     }
     if (open != event.open || updateEventsOnStart) {
+        tellConsole("==========================================  смена {}", event.name);
         event.timer = 0;
         event.open = open;
         LastSet = 0;
@@ -69,6 +81,8 @@ void claimEventWindow(int eventLevel) {
     const TimedEvent event = eventLevel == eventLevel::Airdrop ? airdrop() : hunt();
     prefs::writeInt(event.dayKey, event.windowDay);
     prefs::writeInt(event.hourKey, event.windowHour);
+    const std::int64_t window = profile::nearestDay(event.windowDay, device::now()) * 24 + event.windowHour;
+    profile::passBeyondLatest(event.latestKey, window, window);
 }
 
 } // namespace LevelInfo

@@ -28,6 +28,10 @@ const std::string& BonusActivation::tip() {
     return LevelInfo::scenenum == 1 ? LevelInfo::Tip1 : LevelInfo::Tip2;
 }
 
+bool BonusActivation::offered() {
+    return !onFoot() && LevelInfo::LevelName != levelName::FirstCar;
+}
+
 void BonusActivation::onStart() {
     // The strip is shown in a GUI pass, and drawn before its first update.
     onFrame();
@@ -46,7 +50,7 @@ void BonusActivation::onFrame() {
     tint(*strip.booster[0], money, MainMenu::bon1);
     tint(*strip.booster[1], experience, MainMenu::bon2);
     strip.boosterText->text = (money > 0 || experience > 0 ? tapToActivate : noBoosters).text();
-    if (onFoot() || LevelInfo::LevelName == levelName::FirstCar)
+    if (!offered())
         switchOff();
     strip.tipText->text = tip();
 }

@@ -21,6 +21,8 @@ public:
 
     /// The running stage's tip; most have none.
     static const std::string& tip();
+    /// The strip offers its boosters: on a race, but not on the first one, where a new player has enough to learn.
+    static bool offered();
 
 private:
     void onStart() override;

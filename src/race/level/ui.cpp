@@ -6,6 +6,7 @@
 #include "profile/levels/level_info.h"
 #include "profile/saving.h"
 #include "race/car/car.h"
+#include "race/level/bonus_activation.h"
 #include "race/level/fade.h"
 #include "race/level/level_zones.h"
 #include "race/level/lotereya.h"
@@ -169,7 +170,8 @@ void Controller::runStartScreen() {
     time::setScale(racing() ? Slowmo::halfSpeed : 0);
     // Nothing that happens behind the start screen may harm the car.
     restoreCar();
-    if (racing()) {
+    // A booster can be spent only where the strip shows it.
+    if (BonusActivation::offered()) {
         bonusButton(booster::Money, MainMenu::bon1);
         bonusButton(booster::Experience, MainMenu::bon2);
     }

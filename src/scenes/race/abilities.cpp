@@ -104,16 +104,14 @@ Object& addStowedTurret(Object& car, const CarGeometry& geometry) {
 
 Object& addTurret(Object& car, const CarGeometry& geometry) {
     Object& mount = addToHatch(car, geometry, "Turret", car_gear::turret(geometry.number));
-    Turrel& turret = mount.add<Turrel>(Turrel::Ammunition{
-        .bullet = projectiles::turretBullet(),
+    mount.add<Turrel>(Turrel::Ammunition{
+        .bullet = projectiles::fromTurret(projectiles::turretBullet()),
         .fire = projectiles::turretFlame(),
-        .bulletGold = projectiles::goldBullet(),
-        .heavybullet = projectiles::heavyBullet(),
+        .bulletGold = projectiles::fromTurret(projectiles::goldBullet()),
+        .heavybullet = projectiles::fromTurret(projectiles::heavyBullet()),
         .shoot1 = "race/shoot1",
         .shoot2 = "race/shoot2",
     });
-    // Any further and it would spend its shots on what is not in sight yet.
-    turret.distance = 5;
     return mount;
 }
 

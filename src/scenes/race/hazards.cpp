@@ -73,14 +73,13 @@ Template standingBarrel() {
 }
 
 Template enemyBalloon() {
-    return {"Ballon JY", [](Object& cylinder) {
-                buildBalloon(cylinder, "race/hazards/balloon_enemy", raceLayer::traffic, 1.4f).maxdist = 3.2f;
-            }};
+    return {"Ballon JY",
+            [](Object& cylinder) { buildBalloon(cylinder, "race/hazards/balloon_enemy", raceLayer::traffic, 1.4f); }};
 }
 
 Template balloon() {
     return {"Ballon", [](Object& cylinder) {
-                buildBalloon(cylinder, "race/hazards/balloon", raceLayer::playerShots, 1.8f).maxdist = 3.5f;
+                buildBalloon(cylinder, "race/hazards/balloon", raceLayer::playerShots, 1.8f);
                 // Either way along its own y, so that no two land together.
                 cylinder.add<fire>(cylinder.get<Body>(), -8.f, 8.f);
             }};

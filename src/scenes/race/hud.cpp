@@ -4,6 +4,7 @@
 #include "race/car/car_bonus.h"
 #include "race/display/plasticfon.h"
 #include "race/hud/ammo_bar.h"
+#include "race/hud/bar_slot.h"
 #include "race/hud/buttons.h"
 #include "race/hud/hp_bar.h"
 #include "race/hud/score_bar.h"
@@ -37,13 +38,16 @@ struct GaugeRow {
 constexpr GaugeRow healthRow{14};
 constexpr GaugeRow ammoRow{50};
 
-/// The longest bars that the panel has room for.
-constexpr Vec2 fullHealth{72, 3};
-constexpr Vec2 fullMagazine{72, 3};
+/// A bar whose slot holds `full`, and stops it there.
+Sprite& addBar(const Layout& hud, std::string_view name, Rect area, Color color, Vec2 full) {
+    Sprite& bar = hud.bar(name, area, color, full);
+    bar.object().add<BarSlot>(full.x);
+    return bar;
+}
 
 /// The dark strip that shows how long a bar can get, with a rim around it.
 Object& addStrip(const Layout& hud, Rect area, Vec2 full) {
-    Sprite& rim = hud.bar("strip", area, Color::hex(0x676d74), full);
+    Sprite& rim = addBar(hud, "strip", area, Color::hex(0x676d74), full);
     rim.picture = Picture::solid();
     rim.size = {1, 1.2f};
     rim.object().add<Sprite>(Picture::solid(), Vec2{1, 1}, Color::hex(0x0a0b0c)).pivot = rim.pivot;
@@ -71,10 +75,11 @@ Object& addAutoRepairSign(const Layout& hud) {
 }
 
 void addHealth(const Layout& hud) {
+    const Vec2 fullHealth = HPBar::scaleFor(mostHitPoints);
     hud.icon("race/hud/health", healthRow.icon());
     Object& strip = addStrip(hud, healthRow.bar(), fullHealth);
-    Object& owed = hud.bar("melee", healthRow.bar(), palette::battery, fullHealth).object();
-    Sprite& bar = washed(hud.bar("health", healthRow.bar(), palette::good, fullHealth));
+    Object& owed = addBar(hud, "melee", healthRow.bar(), palette::battery, fullHealth).object();
+    Sprite& bar = washed(addBar(hud, "health", healthRow.bar(), palette::good, fullHealth));
     hud.number(a1::HP, healthRow.number(), {.limit = a1::Limit_999});
 
     // The healing arrow takes the bar's colour too.
@@ -91,9 +96,10 @@ void addHealth(const Layout& hud) {
 }
 
 Object& addAmmunition(const Layout& hud) {
+    const Vec2 fullMagazine = AmmoBar::scaleFor(mostCartridges);
     hud.icon("race/hud/ammunition", ammoRow.icon());
     Object& strip = addStrip(hud, ammoRow.bar(), fullMagazine);
-    Object& bar = hud.bar("ammunition", ammoRow.bar(), palette::hazard, fullMagazine).object();
+    Object& bar = addBar(hud, "ammunition", ammoRow.bar(), palette::hazard, fullMagazine).object();
     hud.number(a1::bullet, ammoRow.number(), {.limit = a1::Limit_999});
     Object& rapidFire = hud.icon("race/hud/rising", ammoRow.arrow(), Color::hex(0xff7a2e)).object().hide();
     bar.add<AmmoBar>(addGain(hud, ammoRow, CarBonus::cartridges), rapidFire);

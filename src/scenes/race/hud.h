@@ -4,6 +4,11 @@
 
 namespace scenes {
 
+/// The most that a car takes into a race, with its best paint, parts and stat points: car 5's 150 hit points and
+/// 300 cartridges, with 30 and 50 points. The bars' slots are as long as these.
+constexpr float mostHitPoints = 180;
+constexpr int mostCartridges = 350;
+
 struct RaceHud {
     /// All of it.
     engine::Object& menu;

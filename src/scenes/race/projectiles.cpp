@@ -128,6 +128,14 @@ Template turretBullet() {
     return straight("Bullet Turrel", {"race/shots/tracer", {0.43f, 0.12f}, 0.035f}, 9);
 }
 
+Template fromTurret(Template round) {
+    round.build = [build = std::move(round.build)](Object& shot) {
+        build(shot);
+        shot.get<Delete>().when.up = false;
+    };
+    return round;
+}
+
 Template rocket() {
     return straight("Rocket", rocketLook, 4.8f, 1.2f);
 }

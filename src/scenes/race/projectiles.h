@@ -18,6 +18,9 @@ engine::Template goldBullet();
 engine::Template heavyBullet();
 /// The deployable turret's half-strength round.
 engine::Template turretBullet();
+/// The round as the deployable turret fires it. The turret reaches past the top of the screen, so its rounds fly on
+/// there to what it aimed at.
+engine::Template fromTurret(engine::Template round);
 engine::Template rocket();
 /// The turret's flame.
 engine::Template turretFlame();

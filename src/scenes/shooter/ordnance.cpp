@@ -23,9 +23,9 @@ constexpr effects::Place ground = effects::Place::Ground;
 constexpr Explosion::Charge mineCharge{.damage = 110, .explosionRange = 1.2f, .repulsion = 40};
 
 // clang-format off
-//                                          reach  cooldown ammo spread damage bleed speed push
-constexpr ShooterTurret::Gun portableGun   {2.2f,  0.25f,   60,  4,     8,     1,    8,    6};
-constexpr ShooterTurret::Gun emplacementGun{2.2f,  0.35f,   80,  5,     7,     1,    8,    5};
+//                                          cooldown ammo spread damage bleed speed push
+constexpr ShooterTurret::Gun portableGun   {0.25f,   60,  4,     8,     1,    8,    6};
+constexpr ShooterTurret::Gun emplacementGun{0.35f,   50,  5,     7,     1,    8,    5};
 // clang-format on
 
 Template projectile(std::string name, const char* picture, float length, float lifetime) {

@@ -102,6 +102,7 @@ constexpr auto pickups = std::to_array<Pickup>({
                                                             "Aiming speed increased by {} seconds"}},
     {tags::Bonus, Turret,     rearmTurret,               1},
     {tags::Bonus, Mine,       addMines,                  1},
+    // Saved at once like the rest of the money, or a game killed before its next save would lose the coins.
     {tags::Bonus, Money,      always<profile::addMoney>, 5},
 
     {tags::Loot, SupplyBox, always<addBoxes>,               1, 5, {"Ящик с припасами +{}", "Box of supplies +{}"}},

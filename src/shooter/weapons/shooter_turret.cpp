@@ -1,6 +1,7 @@
 #include "shooter/weapons/shooter_turret.h"
 
 #include "engine/engine.h"
+#include "profile/levels/level_info.h"
 #include "profile/main_menu.h"
 #include "shooter/weapons/shooter_bullet.h"
 #include "shooter/weapons/targeting.h"
@@ -28,7 +29,8 @@ void ShooterTurret::onFrame() {
         return;
     if (const Vec2 way = nearest->position() - object().position(); !way.isZero())
         object().setAngle(way.angle());
-    if (cur_cooldown <= 0 && gun.ammo >= 1)
+    // Its reach covers much of an arena, and nobody fires before the start.
+    if (cur_cooldown <= 0 && gun.ammo >= 1 && LevelInfo::playing())
         fire();
 }
 

@@ -7,7 +7,6 @@
 class ShooterTurret : public engine::Behaviour {
 public:
     struct Gun {
-        float maxdist = 10;
         /// Seconds between shots.
         float cooldown;
         int ammo;
@@ -17,6 +16,8 @@ public:
         float Bleeding;
         float Speed;
         float Repulsion;
+        /// How far it looks for a target.
+        float maxdist = 10;
     };
 
     struct Parts {

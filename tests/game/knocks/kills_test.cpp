@@ -86,8 +86,9 @@ protected:
         const std::filesystem::path file = folder.file("save.db");
         writeSave(file, save);
 
-        Process game(
-            fmt::format("{} --save {} --seed {} --fps 20", shellWord(program("playtest")), shellWord(file), seed));
+        // Its answers are counted, and the console's lines are not among them.
+        Process game(fmt::format("{} --save {} --seed {} --fps 20 2>/dev/null", shellWord(program("playtest")),
+                                 shellWord(file), seed));
         game.write(script);
         for (int line = dice_.roll(0, static_cast<int>(std::ranges::count(script, '\n')) - 1); line > 0; --line)
             EXPECT_TRUE(game.readLine().starts_with(R"({"scene")"));

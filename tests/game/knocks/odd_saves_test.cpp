@@ -45,7 +45,9 @@ std::vector<SavedKey> everyKey() {
     std::vector<SavedKey> keys{
         {"money", 500'000}, {"battery", 5'000}, {"petrol", 200}, {"mus", 1.0}, {"sound", 1.0}, {"bon5mode", 50},
         {"DailyStatus", "задание"}, {"DailyTaskProgress", 100.0}, {"LastDay", 69}, {"LastTimeDay", 69},
-        {"LastAirDay", 69}, {"LastArmDay", 69}, {"Lastgun", 23}, {"Lastsupergun", -1}, {"Lastdevice", -1}};
+        {"LastAirDay", 69}, {"LastArmDay", 69}, {"Lastgun", 23}, {"Lastsupergun", -1}, {"Lastdevice", -1},
+        {"LatestFuelMinute", 29'552'400}, {"LatestLoginDay", 20'522}, {"LatestAirWindow", 492'528},
+        {"LatestArmWindow", 492'528}};
     // clang-format on
     const auto add = [&](int value, std::initializer_list<const char*> names) {
         for (const char* name : names)
@@ -208,7 +210,8 @@ class OddKey : public testing::TestWithParam<int> {};
 
 TEST_P(OddKey, Alone) {
     const std::vector<SavedKey> keys = everyKey();
-    ASSERT_EQ(soundSave(1).size(), 289u);
+    // Every key that the game writes, the last four being the latest times that the clock has shown.
+    ASSERT_EQ(soundSave(1).size(), 293u);
     const SavedKey& key = keys.at(GetParam());
     for (const Oddity oddity : {Oddity::Missing, Oddity::WrongKind, Oddity::Negative, Oddity::Huge}) {
         SCOPED_TRACE(fmt::format("{}, oddity {}", key.name, static_cast<int>(oddity)));

@@ -77,6 +77,8 @@ public:
             game->setClock(fmt::format("2030-01-{:02}T{}:00", trips_, hour));
             game->frames(2);
         }
+        // After a jump of the clock far ahead, the tank fills only when that time comes round again.
+        prefs::writeInt("petrol", MainMenu::MAXpetrol);
         game->wait(0.3);
     }
 

@@ -333,6 +333,35 @@ TEST(Turret, WaitsForATargetAndEndsWithItsLastShot) {
     }
 }
 
+TEST(Turret, ReachesTenUnitsAndItsRoundsFlyOnPastTheTopOfTheScreen) {
+    const struct {
+        SavedValues save;
+        bool barrel;
+        float away;
+        bool fires;
+    } cases[] = {
+        {{{"car", 4}}, false, 9, true},
+        {{{"car", 4}}, false, 10.5f, false},
+        {{{"car", 13}}, true, 9, true},
+        {{{"car", 13}}, true, 10.5f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(describe(c.save) + std::to_string(c.away));
+        AbilityRace race(c.save);
+        const Vec2 towed{c.away, 0.3f};
+        const Ref<Object> target =
+            c.barrel ? race.put(scenes::hazards::standingBarrel(), towed) : putDummy(race, towed).object();
+        target->add<Animator>().addState("tow", [&](float) { target->setPosition(race.car().position() + towed); });
+        race.use(1);
+        race->wait(1);
+        EXPECT_EQ(Sposobnosti::timeactive1 < static_cast<float>(Sposobnosti::active1), c.fires);
+        // One gold round is the end of a barrel.
+        if (c.barrel) {
+            EXPECT_EQ(!target, c.fires);
+        }
+    }
+}
+
 TEST(Turret, ABarrelHunterIgnoresEnemiesWhileAnyBarrelExists) {
     // One gold round a shot, for which the mini belt still feeds two.
     const std::pair<SavedValues, int> cases[] = {
@@ -344,7 +373,7 @@ TEST(Turret, ABarrelHunterIgnoresEnemiesWhileAnyBarrelExists) {
         SCOPED_TRACE(describe(save));
         AbilityRace race(save);
         const EnemyDamage& enemy = putDummy(race, {1.2f, -1});
-        const Ref<Object> barrel = race.put(scenes::hazards::barrel(), {8, 0.2f});
+        const Ref<Object> barrel = race.put(scenes::hazards::barrel(), {13, 0.2f});
         race.use(1);
         race->wait(0.4);
         EXPECT_EQ(Sposobnosti::timeactive1, static_cast<float>(Sposobnosti::active1)) << "the barrel is out of reach";

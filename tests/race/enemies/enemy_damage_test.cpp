@@ -1,4 +1,5 @@
 #include "enemy_race.h"
+#include "profile/cars/cars.h"
 #include "profile/levels/level_info.h"
 #include "race/abilities/sposobnosti.h"
 #include "race/car/car.h"
@@ -6,6 +7,8 @@
 #include "race/enemies/enemy_block.h"
 #include "race/enemies/level_gameplay.h"
 #include "scenes/race/layers.h"
+
+#include <span>
 
 using namespace engine;
 using enum EnemyKind;
@@ -130,12 +133,38 @@ TEST(EnemyDamage, ARamIsAnnouncedAndDiesOfItsCrash) {
 }
 
 TEST(EnemyDamage, SwerversTurnOnThePlayerAndOrdinaryCarsPassBy) {
-    for (const auto& [kind, attacks] : {std::pair{Безумный, true}, {ОбычныйЧерный, true}, {ОбычныйЗеленый, false}}) {
-        EnemyRace race;
-        const EnemyDamage& enemy = race.send(kind, {1.5f, 0.9f});
-        SCOPED_TRACE(enemy.object().name());
-        race->wait(1.5);
-        EXPECT_EQ(Car::currentHP < Car::HP, attacks);
+    // A swerver's blow on contact is its ram strength, and a tenth of it for every step that the cars stay together;
+    // 0.7 of both on a reinforced car.
+    const struct {
+        SavedValues save;
+        EnemyKind kind;
+        float blow;
+    } cases[] = {
+        {{}, Безумный, 2.4f},
+        {{}, ОбычныйЧерный, 1.5f},
+        {{{"car", carNumber::Vrell}}, Безумный, 0.7f * 2.4f},
+        {{{"IvKarkas", partState::Installed}}, ОбычныйЧерный, 0.7f * 1.5f},
+        {{}, ОбычныйЗеленый, 0},
+    };
+    for (const auto& c : cases) {
+        EnemyRace race(c.save);
+        const EnemyDamage& enemy = race.send(c.kind, {1.5f, 0.9f});
+        SCOPED_TRACE(enemy.object().name() + " " + std::to_string(c.blow));
+        // One frame is never longer than a physics step, so each loss is that of a single step.
+        std::vector<float> losses;
+        for (int frame = race->framesIn(1.5); frame > 0; --frame) {
+            const float before = Car::currentHP;
+            race->frames(1);
+            if (Car::currentHP < before)
+                losses.push_back(before - Car::currentHP);
+        }
+        EXPECT_EQ(!losses.empty(), c.blow > 0);
+        if (losses.empty())
+            continue;
+        EXPECT_NEAR(losses.front(), c.blow, 0.001f);
+        ASSERT_GT(losses.size(), 1u) << "the cars never stayed together";
+        for (const float loss : std::span(losses).subspan(1))
+            EXPECT_TRUE(std::abs(loss - c.blow / 10) < 0.001f || std::abs(loss - c.blow) < 0.001f) << loss;
     }
 }
 

@@ -53,28 +53,30 @@ TEST(Mine, HurtsSmallEnemiesMoreAndBossesThreefold) {
 }
 
 TEST(Balloon, BlastFallsOffWithDistanceAndRespectsPaintAndArmour) {
-    // The car is 1.5 from the blast, an enemy and a boss 1.4.
+    // The car is 1.5 from the blast, an enemy and a boss 1.4, another enemy 6 and the last 7.1, beyond the reach of 7.
     const struct {
         SavedValues save;
         bool hostile;
-        float enemy, boss, player;
+        float enemy, boss, sixAway, player;
     } cases[] = {
-        {{{"car", 2}}, false, 18, 54, 10},
-        {{{"car", 2}, {"HotPaint", 7}}, false, 36, 108, 15},
-        {{{"car", 2}, {"HotPaint", 2}}, false, 18, 54, 0},
-        {{{"car", 2}, {"HotPaint", 2}}, true, 14.06f, 14.06f, 10.63f},
-        {{{"car", 3}, {"ArmArmor", 2}}, true, 14.06f, 14.06f, 7.97f},
+        {{{"car", 2}}, false, 24, 72, 4.29f, 10},
+        {{{"car", 2}, {"HotPaint", 7}}, false, 48, 144, 8.57f, 15},
+        {{{"car", 2}, {"HotPaint", 2}}, false, 24, 72, 4.29f, 0},
+        {{{"car", 2}, {"HotPaint", 2}}, true, 20, 20, 3.57f, 10.63f},
+        {{{"car", 3}, {"ArmArmor", 2}}, true, 20, 20, 3.57f, 7.97f},
     };
     for (const auto& c : cases) {
         QuietRace race(c.save);
         const EnemyDamage& enemy = putDummy(race, {1.5f, 1.4f});
         const EnemyDamage& boss = putDummy(race, {1.5f, -1.4f}, 1000, "Boss");
+        const EnemyDamage& sixAway = putDummy(race, {7.5f, 0});
         const EnemyDamage& distant = putDummy(race, {8.6f, 0});
         Ballon& balloon = race.put(c.hostile ? hazards::enemyBalloon() : hazards::balloon(), {1.5f, 0}).get<Ballon>();
         balloon.EXPLOSION();
         balloon.EXPLOSION();
         EXPECT_NEAR(1000 - enemy.HP, c.enemy, 0.02f);
         EXPECT_NEAR(1000 - boss.HP, c.boss, 0.02f);
+        EXPECT_NEAR(1000 - sixAway.HP, c.sixAway, 0.02f);
         EXPECT_NEAR(Car::HP - Car::currentHP, c.player, 0.02f);
         EXPECT_EQ(distant.HP, 1000);
     }

@@ -53,6 +53,23 @@ TEST(StartScreen, SpendsEachBoosterOnceAndHoldsTheRaceAtHalfSpeed) {
     EXPECT_FALSE(race.shows("Tap to activate:"));
 }
 
+TEST(StartScreen, TheBoostersAnswerOnlyWhereTheStripShowsThem) {
+    // The race stage of "First car", where the strip is blank, and the next level's.
+    for (const auto& [level, offered] : {std::pair{1, false}, {2, true}}) {
+        SCOPED_TRACE(level);
+        RaceSession race({{"bonus1", 5}, {"bonus2", 5}}, {.level = level, .waiting = true});
+        ASSERT_EQ(LevelInfo::LevelName == "First car", !offered);
+        EXPECT_EQ(race.shows("Tap to activate:"), offered);
+        for (const Rect zone : level_zones::boosters)
+            race->tap(zone);
+        EXPECT_EQ(prefs::readInt("bonus1"), offered ? 4 : 5);
+        EXPECT_EQ(prefs::readInt("bonus2"), offered ? 4 : 5);
+        EXPECT_EQ(MainMenu::bon1, offered);
+        EXPECT_EQ(MainMenu::bon2, offered);
+        EXPECT_EQ(LevelStatus, status::Start);
+    }
+}
+
 TEST(Pause, StopsTimeResumesAndLeavesForTheGarage) {
     RaceSession race;
     race->tap(zones.pause);
@@ -146,7 +163,8 @@ TEST(Win, ShowsScrapMetalOnlyWhenThisLevelGainedSome) {
 }
 
 TEST(Win, TwoStagesPayAfterTheSecondAndTheAirdropBringsItsBox) {
-    Session game(veteranSave({{"money", 0}, {"progressBoxes", 0}}));
+    // In the window that opened at 12:00.
+    Session game(veteranSave({{"money", 0}, {"progressBoxes", 0}}), {.clock = "2026-03-10T13:10"});
     playLevel(game, 10, 1);
     ASSERT_EQ(LevelInfo::LevelName, "Airdrop");
     win(game);
@@ -158,7 +176,8 @@ TEST(Win, TwoStagesPayAfterTheSecondAndTheAirdropBringsItsBox) {
     win(game);
     EXPECT_EQ(prefs::readInt("money"), 50);
     EXPECT_EQ(prefs::readInt("progressBoxes"), 1);
-    EXPECT_TRUE(prefs::has("LastAirDay"));
+    EXPECT_EQ(prefs::readInt("LastAirDay"), 69);
+    EXPECT_EQ(prefs::readInt("LastAirHours"), 12);
     EXPECT_EQ(time::scale(), 0);
     EXPECT_THAT(game.textFaults(), IsEmpty());
 }

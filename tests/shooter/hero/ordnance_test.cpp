@@ -119,6 +119,22 @@ TEST(Turret, AStandingOneFiresBothBarrelsForOneRound) {
     EXPECT_TRUE(yard.heard("shooter/turret"));
 }
 
+TEST(Turret, ReachesTenUnits) {
+    for (const auto& [away, fires] : {std::pair{9.f, true}, {10.5f, false}}) {
+        SCOPED_TRACE(away);
+        Yard yard;
+        const Enemy& enemy = yard.dummy({away - 4, 2}, 100);
+        spawn(scenes::portableTurret(), {-4, 2});
+        ShooterTurret& turret = *yard.all<ShooterTurret>().front();
+        const int ammo = turret.gun.ammo;
+        yard->wait(0.5);
+        EXPECT_EQ(turret.gun.ammo < ammo, fires);
+        EXPECT_EQ(yard.count("Turret marker") == 1, fires);
+        yard->wait(1.5);
+        EXPECT_EQ(enemy.curHP < 100, fires);
+    }
+}
+
 TEST(Cases, PassThroughAnEnemyAtPointBlankComeToRestAndVanish) {
     for (const auto& [enemyX, passes] : {std::pair{2.f, false}, {0.35f, true}}) {
         Yard yard({.gun = 9});

@@ -59,8 +59,10 @@ Place vrell() {
         {item(Item::SpareTurret), {{0, 0.6}}},
         {item(Item::Aiming), {{-2.5, -2.4}}},
     };
+    // Its turrets cover the whole checkpoint, so the first wave comes at once, and they have rounds enough to hold it
+    // off a hero who fights beside them, not one who only waits.
     place.waves = {
-        {northOf(-2.3),
+        {{},
          {{Foe::Zombie, {-3.3, 0.1}, 14, 0.8, 2},
           {Foe::Zombie, {3.6, -0.9}, 12, 0.9, 5},
           {Foe::Runner, {-1.9, 1.6}, 8, 1.2, 8}}},
@@ -68,8 +70,7 @@ Place vrell() {
          {{Foe::Zombie, {-3.2, 3.9}, 16, 0.7, 3},
           {Foe::Runner, {4.2, 3.2}, 10, 1, 4},
           {Foe::Armoured, {2.1, 3.5}, 3, 4, 6}}},
-        // A patrol comes up the road behind whoever lingers at the gate, and backs up against the barrier to reload,
-        // where the turrets cannot reach.
+        // A patrol comes up the road behind whoever lingers at the gate, and backs up against the barrier to reload.
         {{}, {{Foe::Gunner, {0, -4.5}, 2, 15, 40}}},
     };
     return place;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+
+namespace engine {
+
+/// What the game notes about the write-ahead log that it writes beside the save. SQLite applies whatever log lies
+/// beside a file, one copied from another file or one that a save restored by hand has since outdated alike; the
+/// note tells the game's own log, which holds the last moments of a copy that was killed, from those.
+class LogNote {
+public:
+    /// Kept in `note`, a file that no one else writes to.
+    LogNote(std::filesystem::path save, const std::filesystem::path& note);
+    ~LogNote();
+    LogNote(const LogNote&) = delete;
+    LogNote& operator=(const LogNote&) = delete;
+
+    /// Whether the log now beside the save may be applied to it. One from before the game kept notes may.
+    bool vouchesForLog() const;
+    /// The save and its log as they are now. A log begun after this, while none is there, is the game's own when
+    /// `logMayBegin`.
+    void settle(bool logMayBegin);
+    /// The save is about to take in its log, and may be cut off halfway: its log is needed however it then looks.
+    void unsettle();
+
+private:
+    /// What identifies a log and a save as they were left, in the machine's own byte order.
+    struct Record {
+        std::uint64_t mark = 0;
+        std::uint64_t logMayBegin = 0;
+        std::uint64_t fileMayChange = 0;
+        /// Those of the log's header, which a new log draws afresh and a log begun again after a checkpoint adds one
+        /// to.
+        std::array<std::uint64_t, 2> salts{};
+        /// Device, inode, size and the time of the last change in nanoseconds.
+        std::array<std::uint64_t, 4> file{};
+        bool operator==(const Record&) const = default;
+    };
+
+    void keep(const Record& record);
+    std::array<std::uint64_t, 4> fileNow() const;
+
+    std::filesystem::path save_;
+    std::filesystem::path log_;
+    int descriptor_;
+    Record kept_;
+};
+
+} // namespace engine

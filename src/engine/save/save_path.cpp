@@ -1,0 +1,60 @@
+#include "engine/save/save_path.h"
+
+#include "engine/core/error.h"
+
+#include <cerrno>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// What is found at a save's path, where that is neither a file nor nothing at all.
+std::string oddKind(fs::file_type type) {
+    switch (type) {
+    case fs::file_type::regular:
+    case fs::file_type::not_found:
+        return "";
+    case fs::file_type::directory:
+        return "a folder";
+    case fs::file_type::fifo:
+        return "a named pipe";
+    case fs::file_type::socket:
+        return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return "a device";
+    default:
+        return "of an unknown kind";
+    }
+}
+
+std::string cannotUse(const fs::path& file) {
+    return "cannot use the save \"" + file.string() + "\": ";
+}
+
+} // namespace
+
+void checkSavePath(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status found = status(file, error);
+    if (error.value() == ELOOP)
+        throw Error(cannotUse(file) + "its symbolic links lead round in a circle");
+    if (error && found.type() != fs::file_type::not_found)
+        throw Error(cannotUse(file) + error.message());
+    if (!file.has_filename())
+        throw Error(cannotUse(file) + "it is not a file");
+    if (const std::string kind = oddKind(found.type()); !kind.empty())
+        throw Error(cannotUse(file) + "it is " + kind + ", not a file");
+}
+
+void refuseSave(const fs::path& file, const fs::filesystem_error& failure) {
+    // The file system's own words name the call that failed, which tells a player nothing.
+    const fs::path& where = failure.path1();
+    std::error_code unknown;
+    const bool elsewhere = !where.empty() && where != file && !equivalent(where, file, unknown);
+    throw Error(cannotUse(file) + failure.code().message() + (elsewhere ? " (at \"" + where.string() + "\")" : ""));
+}
+
+} // namespace engine
