@@ -1,4 +1,5 @@
-// The game in a real window, beside an empty one. Run it through bench/run, which provides the display.
+// The game in a real window, beside an empty one with the same renderer. Run it through bench/run, which provides
+// the display.
 
 #include "engine/sound/speaker.h"
 #include "engine/window/launch.h"
@@ -14,81 +15,178 @@
 
 #include <algorithm>
 #include <numeric>
+#include <sstream>
 
 using namespace engine;
 
 namespace {
 
-double millisecondsOn(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+constexpr int launches = 9;
+
+struct Column {
+    const char* title;
+    int width;
+    int precision;
+};
+
+/// Prints a row of figures under their columns, after its name.
+void printRow(std::string_view name, std::span<const Column> columns, std::span<const double> figures) {
+    fmt::print("{:<20}", name);
+    for (std::size_t n = 0; n < columns.size(); ++n)
+        fmt::print("{:>{}.{}f}", figures[n], columns[n].width, columns[n].precision);
+    fmt::print("\n");
 }
 
-double median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
+void printTitles(std::span<const Column> columns) {
+    fmt::print("{:<20}", "");
+    for (const Column& column : columns)
+        fmt::print("{:>{}}", column.title, column.width);
+    fmt::print("\n");
 }
 
-/// Launches as the game does, and reports its first frame as the empty window does.
+double mean(const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) /
+           static_cast<double>(std::max<std::size_t>(values.size(), 1));
+}
+
+/// One program's figures from a launch.
+struct Launched {
+    std::string renderer;
+    double firstFrame = 0, cpu = 0, peak = 0;
+    /// Of the game's window, for the empty window to take.
+    std::string size;
+};
+
+/// A whole launch of one program, timed from its start to the line that it prints after its first frame.
+Launched timedLaunch(const std::string& command) {
+    const double began = millisecondsOn(CLOCK_MONOTONIC);
+    Process process(command + " 2>/dev/null");
+    process.readLine();
+    Launched launched;
+    launched.firstFrame = millisecondsOn(CLOCK_MONOTONIC) - began;
+    std::istringstream figures(process.readAll());
+    figures >> launched.renderer >> launched.cpu >> launched.peak;
+    std::getline(figures >> std::ws, launched.size);
+    return launched;
+}
+
+/// Launches as the game does and plays as it does, and reports as the empty window does.
 void launchOnce(const std::filesystem::path& save) {
     Launch launch(scenes::game(), {.title = "Scrapway", .icon = "icon", .saveFile = save});
+    Runtime& runtime = launch.runtime();
     Window& window = launch.window();
-    window.fit();
-    launch.runtime().frame(0, [&] { window.draw(); });
-    window.present();
+    std::optional<Speaker> speaker;
+    const auto frame = [&] {
+        window.pollEvents();
+        window.fit();
+        runtime.frame(1.0 / 60, [&] { window.draw(); });
+        window.present();
+        if (!speaker)
+            speaker.emplace();
+    };
+    frame();
     fmt::print("first frame\n");
     std::fflush(stdout);
-    fmt::print("{} {}\n", screen::width(), screen::height());
+    const double began = threadMilliseconds();
+    for (int count = 0; count < framesAfterTheFirst; ++count)
+        frame();
+    fmt::print("{} {} {} {} {}\n", window.rendererName(), (threadMilliseconds() - began) / framesAfterTheFirst,
+               megabytes("VmHWM"), screen::width(), screen::height());
 }
 
-/// Prints the two programs' times to their first frames, and gives the empty window's peak memory.
-double compareLaunches() {
-    const TempFolder folder;
-    const auto timed = [](const std::string& command, std::vector<double>& times) {
-        const double began = millisecondsOn(CLOCK_MONOTONIC);
-        Process process(command + " 2>/dev/null");
-        process.readLine();
-        times.push_back(millisecondsOn(CLOCK_MONOTONIC) - began);
-        std::string rest = process.readAll();
-        return rest.substr(0, rest.find('\n'));
-    };
-    std::vector<double> game;
-    std::vector<double> empty;
-    std::string size;
-    double memory = 0;
-    for (int round = 0; round < 9; ++round) {
-        size = timed(shellWord(program("window_bench")) + ' ' + shellWord(folder.file("save.db")), game);
-        memory = std::stod(timed(shellWord(program("empty_window")) + ' ' + size, empty));
+using Figure = double Launched::*;
+constexpr std::array<std::pair<Figure, int>, 3> launchFigures{
+    {{&Launched::firstFrame, 0}, {&Launched::cpu, 2}, {&Launched::peak, 0}}};
+
+/// The median of several launches, and how far they spread.
+struct Spread {
+    double median = 0, least = 0, most = 0;
+};
+
+Spread spreadOf(const std::vector<Launched>& runs, Figure figure) {
+    std::vector<double> values;
+    for (const Launched& run : runs)
+        values.push_back(run.*figure);
+    std::ranges::sort(values);
+    return {values[values.size() / 2], values.front(), values.back()};
+}
+
+void printLaunches(std::string_view name, const std::vector<Launched>& runs) {
+    fmt::print("{:<20}", name);
+    for (const auto& [figure, precision] : launchFigures) {
+        const Spread spread = spreadOf(runs, figure);
+        fmt::print("{:>24}", fmt::format("{:.{}f} ({:.{}f} to {:.{}f})", spread.median, precision, spread.least,
+                                         precision, spread.most, precision));
     }
-    fmt::print("window {}: first frame after {:.0f} ms, the empty window's after {:.0f} ms: {:.2f} times\n", size,
-               median(game), median(empty), median(game) / median(empty));
-    fmt::print("the empty window's peak memory: {:.0f} MB\n\n", memory);
-    return memory;
+    fmt::print("\n");
 }
 
-/// The game played by the driver, with every frame drawn in the window and timed.
+/// A program's figures at the median of its launches.
+struct Medians {
+    double firstFrame = 0, cpu = 0, peak = 0;
+};
+
+Medians mediansOf(const std::vector<Launched>& runs) {
+    return {spreadOf(runs, &Launched::firstFrame).median, spreadOf(runs, &Launched::cpu).median,
+            spreadOf(runs, &Launched::peak).median};
+}
+
+/// Launches the game and the empty window in turns, prints both programs' figures, and gives the empty window's.
+Medians compareLaunches() {
+    const TempFolder folder;
+    std::vector<Launched> game;
+    std::vector<Launched> empty;
+    for (int round = 0; round < launches; ++round) {
+        game.push_back(timedLaunch(shellWord(program("window_bench")) + ' ' + shellWord(folder.file("save.db"))));
+        empty.push_back(timedLaunch(shellWord(program("empty_window")) + ' ' + game.back().size));
+    }
+    fmt::print("window {}, renderer {} for the game and {} for the empty window; {} launches each, median (least to "
+               "most)\n\n",
+               game.front().size, game.front().renderer, empty.front().renderer, launches);
+    fmt::print("{:<20}{:>24}{:>24}{:>24}\n", "", "first frame, ms", "CPU a frame, ms", "peak memory, MB");
+    printLaunches("empty window", empty);
+    printLaunches("game, garage", game);
+    const Medians reference = mediansOf(empty);
+    const Medians garage = mediansOf(game);
+    fmt::print("{:<20}{:>24}{:>24}{:>24}\n\n", "game beside empty",
+               fmt::format("{:.2f} times", garage.firstFrame / reference.firstFrame),
+               fmt::format("{:.2f} times", garage.cpu / reference.cpu),
+               fmt::format("{:+.0f} MB", garage.peak - reference.peak));
+    return reference;
+}
+
+constexpr std::array<Column, 8> tourColumns{{{"first frame", 13, 0},
+                                             {"CPU, ms", 9, 2},
+                                             {"x empty", 9, 2},
+                                             {"worst, ms", 11, 1},
+                                             {"copying", 9, 2},
+                                             {"batches", 9, 0},
+                                             {"pictures, MB", 14, 1},
+                                             {"peak +MB", 10, 0}}};
+
+/// The game played by the driver, with every frame drawn in the window and timed as the player's would be.
 class Tour {
 public:
-    explicit Tour(double emptyWindowMemory)
+    explicit Tour(const Medians& emptyWindow)
         : game(veteranSave({{"bonus5", 500}, {"ivStat3", 30}})), window_({.title = "Scrapway"}, loader_),
-          baseMemory_(emptyWindowMemory) {
+          empty_(emptyWindow) {
         window_.show(game->runtime(), nullptr);
         game->runFrame = [this](Runtime& runtime, double seconds) { runFrame(runtime, seconds); };
     }
 
+    /// Prints a row for what `play` does. Its first frame is that of the scene it enters, if it enters one.
     void measure(const std::string& name, const std::function<void()>& play) {
         cpu_.clear();
         copying_.clear();
-        longestChange_ = longestFrame_ = 0;
+        firstFrame_ = longestFrame_ = 0;
         batches_ = 0;
+        forgetPeakMemory();
         play();
-        const auto mean = [](const std::vector<double>& values) {
-            return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-        };
-        fmt::print("{:<20}{:>9.2f}{:>10.2f}{:>10.1f}{:>11.0f}{:>9}{:>14.1f}{:>10.0f}\n", name, mean(cpu_),
-                   mean(copying_), longestFrame_, longestChange_, batches_, drawStats().pictureMegabytes,
-                   megabytes("VmHWM") - baseMemory_);
+        const double cpu = mean(cpu_);
+        printRow(name, tourColumns,
+                 std::array{firstFrame_, cpu, cpu / empty_.cpu, longestFrame_, mean(copying_),
+                            static_cast<double>(batches_), drawStats().pictureMegabytes,
+                            megabytes("VmHWM") - empty_.peak});
         std::fflush(stdout);
     }
 
@@ -112,24 +210,23 @@ public:
 
 private:
     void runFrame(Runtime& runtime, double seconds) {
-        window_.pollEvents();
-        window_.fit();
         const int sceneBefore = scene::number();
         const double began = millisecondsOn(CLOCK_MONOTONIC);
-        const double cpuBefore = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
+        const double cpuBefore = threadMilliseconds();
+        window_.pollEvents();
+        window_.fit();
         runtime.frame(seconds, [&] { window_.draw(); });
-        const double cpu = millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
+        window_.present();
+        const double cpu = threadMilliseconds() - cpuBefore;
+        const double took = millisecondsOn(CLOCK_MONOTONIC) - began;
         const DrawStats drawn = window_.drawStats();
         const double copying = drawn.uploadMilliseconds - std::exchange(copied_, drawn.uploadMilliseconds);
-        const double took = millisecondsOn(CLOCK_MONOTONIC) - began;
-        // SDL only queues what is drawn; the rasteriser does its work here.
-        window_.present();
 
-        // A change takes two frames: one builds the scene, and the next loads its pictures.
+        // A change takes two frames: one builds the scene, and the next shows it with its pictures.
         if (scene::number() != sceneBefore) {
             building_ = took;
         } else if (building_) {
-            longestChange_ = std::max(longestChange_, *std::exchange(building_, std::nullopt) + took);
+            firstFrame_ = std::max(firstFrame_, *std::exchange(building_, std::nullopt) + took);
         } else {
             cpu_.push_back(cpu);
             copying_.push_back(copying);
@@ -141,20 +238,21 @@ private:
     PictureLoader loader_;
     Window window_;
     Speaker speaker_;
-    double baseMemory_;
+    Medians empty_;
     std::vector<double> cpu_;
     /// Of the CPU, what the rasteriser spent copying pictures into its own memory.
     std::vector<double> copying_;
     double copied_ = 0;
     std::optional<double> building_ = 0;
-    double longestChange_ = 0;
+    double firstFrame_ = 0;
     double longestFrame_ = 0;
     int batches_ = 0;
 };
 
 void tourTheScenes(Tour& tour) {
-    fmt::print("{:<20}{:>9}{:>10}{:>10}{:>11}{:>9}{:>14}{:>10}\n", "", "CPU, ms", "copying", "worst, ms", "change, ms",
-               "batches", "pictures, MB", "peak +MB");
+    fmt::print(
+        "The same scenes played by the driver; a scene's first frame is the wait from the tap that starts it.\n");
+    printTitles(tourColumns);
     tour.measure("garage", [&] {
         for (const char* screen :
              {menuScreen::Tuning, menuScreen::Stats, menuScreen::Tasks, menuScreen::Weapons, menuScreen::Main}) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace engine {
 
@@ -56,8 +57,15 @@ Renderer::Renderer(SDL_Renderer& target, PictureLoader& loader) : target_(target
 void Renderer::drawFrame(const SDL_Rect& viewport) {
     const Stage& stage = Stage::get();
     const Detail detail = detailFor({static_cast<float>(viewport.w), static_cast<float>(viewport.h)});
-    if (sceneSerial_ != stage.sceneSerial || detail != textures_.detail())
-        textures_.holdOnly(picturesOfScene().all, detail);
+    if (sceneSerial_ != stage.sceneSerial || detail != textures_.detail()) {
+        ScenePictures pictures = picturesOfScene();
+        textures_.holdOnly(pictures.all, detail);
+        textures_.read(pictures.onScreen, true);
+        unread_ = std::move(pictures.all);
+    } else if (unread_) {
+        // Read once the scene's first frame is out, so that reading them takes nothing from it.
+        textures_.read(*std::exchange(unread_, std::nullopt));
+    }
     sceneSerial_ = stage.sceneSerial;
     view_ = worldToPixels();
     screen_ = screenPixels();

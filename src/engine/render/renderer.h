@@ -4,6 +4,8 @@
 #include "engine/render/draw_stats.h"
 #include "engine/render/textures.h"
 
+#include <optional>
+
 namespace engine {
 
 /// Draws the stage with an SDL renderer, one call for each run of quads that share a texture.
@@ -31,6 +33,8 @@ private:
     Textures textures_;
     bool software_;
     int sceneSerial_ = -1;
+    /// The pictures of a new scene that are not on its first frame, until that frame has been shown.
+    std::optional<std::vector<Picture>> unread_;
 
     Affine view_;
     Vec2 screen_;

@@ -58,6 +58,8 @@ ScenePictures picturesOfScene() {
         survey.visit(*drawable);
     for (const GuiState::Drawing& drawing : GuiState::get().drawings())
         survey.onScreen.push_back(drawing.picture);
+    // The renderer paints the background and the buttons' plates with it on every frame.
+    survey.onScreen.push_back(Picture::solid());
     // The large ones go first, so that no thread is left with one at the end.
     std::ranges::stable_sort(survey.onScreen, std::greater(), [](Picture p) { return p.pixels().x * p.pixels().y; });
 
@@ -70,7 +72,7 @@ ScenePictures picturesOfScene() {
     };
     list(survey.onScreen);
     pictures.onScreen = pictures.all;
-    for (const std::vector<Picture>& group : {survey.elsewhere, survey.hidden, stage.preloads, {Picture::solid()}})
+    for (const std::vector<Picture>& group : {survey.elsewhere, survey.hidden, stage.preloads})
         list(group);
     return pictures;
 }

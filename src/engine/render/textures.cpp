@@ -55,7 +55,7 @@ SDL_Texture* Textures::texture(Sized& level) {
     return level.texture.get();
 }
 
-void Textures::holdOnly(std::vector<Picture> pictures, Detail detail) {
+void Textures::holdOnly(const std::vector<Picture>& pictures, Detail detail) {
     std::vector<Levels> kept(pictures_.size());
     if (detail == detail_)
         for (const Picture picture : pictures)
@@ -67,9 +67,12 @@ void Textures::holdOnly(std::vector<Picture> pictures, Detail detail) {
         returnFreedMemory();
     }
     detail_ = detail;
+}
+
+void Textures::read(std::vector<Picture> pictures, bool moreToCome) {
     std::erase_if(pictures, [&](Picture picture) { return !levelsOf(picture).empty(); });
-    loader_.request(pictures, detail);
-    takingIn_ = !pictures.empty();
+    loader_.request(pictures, detail_);
+    takingIn_ = !moreToCome && !pictures.empty();
 }
 
 Textures::Levels& Textures::of(Picture picture) {

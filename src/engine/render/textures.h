@@ -18,8 +18,11 @@ public:
 
     Textures(SDL_Renderer& renderer, PictureLoader& loader);
 
-    /// Has these read, in this order, and lets go of every other picture.
-    void holdOnly(std::vector<Picture> pictures, Detail detail);
+    /// Lets go of every other picture, and of all of them at another detail.
+    void holdOnly(const std::vector<Picture>& pictures, Detail detail);
+    /// Has those of these that are not held read, in this order, in place of what was waiting to be read. While more
+    /// of the scene's pictures are to be asked for, the memory that reading frees is kept for them.
+    void read(std::vector<Picture> pictures, bool moreToCome = false);
     Detail detail() const { return detail_; }
     Levels& of(Picture picture);
     /// The level's texture, made now if it has not been drawn before.

@@ -212,6 +212,12 @@ void Window::present() {
     SDL_RenderPresent(target_.get());
 }
 
+std::string Window::rendererName() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(target_.get(), &info);
+    return info.name ? info.name : "";
+}
+
 double Window::refreshSeconds() const {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(window_.get()), 0), &mode);

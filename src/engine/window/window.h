@@ -35,6 +35,8 @@ public:
     double refreshSeconds() const;
 
     DrawStats drawStats() const { return renderer_->stats(); }
+    /// SDL's name for the way it draws: "opengl", "opengles2", "software" and so on.
+    std::string rendererName() const;
 
 private:
     void handle(const SDL_Event& event);
