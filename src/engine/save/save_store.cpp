@@ -3,11 +3,6 @@
 #include "engine/core/console.h"
 #include "engine/save/save_path.h"
 
-#include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace engine {
@@ -39,10 +34,6 @@ fs::path unusedNameBeside(const fs::path& file, const std::string& ending) {
     return name;
 }
 
-Error inUse(const fs::path& save) {
-    return Error("the save " + save.string() + " is in use by another copy of the game");
-}
-
 /// Copies the file as it stands, its log too, under a name of its own, and clears the log away for a file that is
 /// to take its place. The copy is made first, so being killed here loses nothing.
 fs::path keepAside(const fs::path& file, const std::string& ending) {
@@ -67,49 +58,6 @@ bool readable(const fs::path& file) {
 }
 
 } // namespace
-
-SaveLock::SaveLock(const fs::path& save) : save_(save) {
-    // The file first, so that a copy turned away leaves nothing behind under its name.
-    holdFile();
-    name_ = ::open(noteFile().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    const int failure = errno;
-    if (name_ < 0 || (flock(name_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) {
-        letGo();
-        throw name_ < 0 ? Error("cannot write the save " + save.string() + ": " + std::strerror(failure)) : inUse(save);
-    }
-}
-
-SaveLock::~SaveLock() {
-    letGo();
-}
-
-void SaveLock::letGo() {
-    for (const int descriptor : {name_, file_})
-        if (descriptor >= 0)
-            close(descriptor);
-}
-
-void SaveLock::holdFile() {
-    struct stat named {};
-    struct stat held {};
-    if (stat(save_.c_str(), &named) != 0 ||
-        (file_ >= 0 && fstat(file_, &held) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino))
-        return;
-    const int opened = ::open(save_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (opened < 0)
-        return; // SQLite will say why it cannot be read.
-    if (flock(opened, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(opened);
-        throw inUse(save_);
-    }
-    if (file_ >= 0)
-        close(file_);
-    file_ = opened;
-}
-
-fs::path SaveLock::noteFile() const {
-    return sibling(save_, ".lock");
-}
 
 FreshSave::FreshSave(const fs::path& file) {
     std::error_code error;

@@ -1,0 +1,68 @@
+#include "engine/save/save_lock.h"
+
+#include "engine/core/error.h"
+#include "engine/save/database.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Error inUse(const fs::path& save) {
+    return Error("the save " + save.string() + " is in use by another copy of the game");
+}
+
+} // namespace
+
+SaveLock::SaveLock(const fs::path& save) : save_(save) {
+    // The file first, so that a copy turned away leaves nothing behind under its name.
+    holdFile();
+    name_ = ::open(noteFile().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int failure = errno;
+    if (name_ < 0 || (flock(name_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) {
+        letGo();
+        throw name_ < 0 ? Error("cannot write the save " + save.string() + ": " + std::strerror(failure)) : inUse(save);
+    }
+}
+
+SaveLock::~SaveLock() {
+    letGo();
+}
+
+void SaveLock::letGo() {
+    for (const int descriptor : {name_, file_})
+        if (descriptor >= 0)
+            close(descriptor);
+}
+
+void SaveLock::holdFile() {
+    struct stat named {};
+    struct stat held {};
+    if (stat(save_.c_str(), &named) != 0 ||
+        (file_ >= 0 && fstat(file_, &held) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino))
+        return;
+    const int opened = ::open(save_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (opened < 0)
+        return; // SQLite will say why it cannot be read.
+    if (flock(opened, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(opened);
+        throw inUse(save_);
+    }
+    if (file_ >= 0)
+        close(file_);
+    file_ = opened;
+}
+
+fs::path SaveLock::noteFile() const {
+    return sibling(save_, ".lock");
+}
+
+} // namespace engine

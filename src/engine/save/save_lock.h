@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+/// Keeps other copies of the game off a save, whatever name they know it by: its name is locked, for a save yet to be
+/// made, and the file itself once it is there. The system lets go of both however the process ends.
+class SaveLock {
+public:
+    explicit SaveLock(const std::filesystem::path& save);
+    ~SaveLock();
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+    /// Holds the file that has the save's name now, in place of the one held before, which SQLite must have closed:
+    /// closing any descriptor of a file drops the locks that SQLite holds on it.
+    void holdFile();
+    /// Where notes about the save may be kept, as no other copy of the game writes there.
+    std::filesystem::path noteFile() const;
+
+private:
+    void letGo();
+
+    std::filesystem::path save_;
+    int file_ = -1;
+    int name_ = -1;
+};
+
+} // namespace engine
