@@ -89,6 +89,32 @@ TEST(Drawing, SpritesAreBatchedAndUnchangedTextIsRasterisedOnce) {
     EXPECT_EQ(stats.linesRasterised, 1);
 }
 
+TEST(Drawing, AQuadJoinsAnEarlierRunOfItsPictureOnlyPastWhatItLeavesUncovered) {
+    struct Case {
+        const char* what;
+        float redAt;
+        Blend redBlend;
+        int batches;
+    };
+    const Case cases[] = {
+        {"past the icon, which it does not touch", 1.3f, Blend::Normal, 2},
+        {"over the green, which is in its own run", -1.3f, Blend::Normal, 2},
+        {"over the icon, which it must stay above", 0.3f, Blend::Normal, 3},
+        {"past the icon, but as light", 1.3f, Blend::Additive, 3},
+    };
+    for (const auto& [what, redAt, redBlend, batches] : cases) {
+        SCOPED_TRACE(what);
+        Session game = sceneWithCamera();
+        create("green", {-1.2f, 0}).add<Sprite>(Picture::solid(), Vec2{1, 1}, green);
+        create("icon").add<Sprite>("icon", Vec2{1, 1});
+        create("red", {redAt, 0}).add<Sprite>(Picture::solid(), Vec2{1, 1}, red).blend = redBlend;
+        game->frames(1);
+        // The screen is 4.5 wide; this is in the red square, over the icon's opaque middle where they overlap.
+        EXPECT_EQ(game->runtime().colorAt({(redAt - 0.2f + 2.25f) / 4.5f, 0.5f}), red);
+        EXPECT_EQ(game->runtime().drawStats().batches, batches);
+    }
+}
+
 TEST(Drawing, TextWrapsAlignsAndShrinksIntoItsBox) {
     Session game = sceneWithCamera();
     constexpr Rect area{0.1f, 0.1f, 0.5f, 0.2f};

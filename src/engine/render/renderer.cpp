@@ -22,6 +22,26 @@ SDL_Color toBytes(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+/// How many runs back a quad looks for one of its own texture. Each run passed is a test, and past a few dozen the
+/// runs are text, which has a texture a line.
+constexpr std::size_t runsLookedBack = 24;
+/// Around a quad's corners, in target pixels, so that quads that merely touch count as overlapping: a rasteriser may
+/// give the pixels along a shared edge to either.
+constexpr float overlapMargin = 1;
+
+Bounds around(Bounds a, Bounds b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+Bounds areaOf(const std::array<SDL_Vertex, 4>& quad) {
+    Bounds area{{quad[0].position.x, quad[0].position.y}, {quad[0].position.x, quad[0].position.y}};
+    for (const SDL_Vertex& vertex : quad)
+        area = around(area, {{vertex.position.x, vertex.position.y}, {vertex.position.x, vertex.position.y}});
+    const Vec2 margin{overlapMargin, overlapMargin};
+    return {area.min - margin, area.max + margin};
+}
+
 /// In pixels, for a quad that is turned.
 constexpr float longestSoftwareSide = 200;
 
@@ -70,7 +90,7 @@ void Renderer::drawFrame(const SDL_Rect& viewport) {
     view_ = worldToPixels();
     screen_ = screenPixels();
     zoom_ = static_cast<float>(viewport.h) / screen_.y;
-    quads_ = batches_ = 0;
+    quads_ = batchCount_ = 0;
 
     const Camera* camera = Camera::current();
     const Color background = camera ? camera->background : colors::black;
@@ -172,46 +192,70 @@ void Renderer::add(SDL_Texture* texture, Blend blend, const std::array<Corner, 4
             add(texture, blend, quarter);
         return;
     }
-    if (texture != batchTexture_ || blend != batchBlend_)
-        flush();
-    batchTexture_ = texture;
-    batchBlend_ = blend;
-
-    const auto first = static_cast<int>(vertices_.size());
+    std::array<SDL_Vertex, 4> vertices{};
     // Nearly every quad is of one colour, which is worth converting once.
     const SDL_Color flat = toBytes(corners[0].color);
-    for (const Corner& corner : corners)
-        vertices_.push_back({{corner.at.x * zoom_, corner.at.y * zoom_},
-                             corner.color == corners[0].color ? flat : toBytes(corner.color),
-                             {clamp01(corner.uv.x), clamp01(corner.uv.y)}});
+    for (std::size_t n = 0; n < corners.size(); ++n) {
+        const Corner& corner = corners[n];
+        vertices[n] = {{corner.at.x * zoom_, corner.at.y * zoom_},
+                       corner.color == corners[0].color ? flat : toBytes(corner.color),
+                       {clamp01(corner.uv.x), clamp01(corner.uv.y)}};
+    }
     // SDL's software renderer takes any upright quad for a plain copy, even one whose picture lies on its side.
     if (software_ && corners[0].at.y != corners[1].at.y) {
-        SDL_FPoint& last = vertices_.back().position;
+        SDL_FPoint& last = vertices.back().position;
         last = {last.x + 0.01f, last.y + 0.01f};
     } else if (software_) {
         // A copy's place and size are cut to whole pixels separately, which would leave gaps between neighbours.
-        for (SDL_Vertex& vertex : std::span(vertices_).last(corners.size()))
+        for (SDL_Vertex& vertex : vertices)
             vertex.position = {std::round(vertex.position.x), std::round(vertex.position.y)};
     }
+
+    Batch& batch = batchFor(texture, blend, areaOf(vertices));
+    const auto first = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     for (const int corner : {0, 1, 2, 0, 2, 3})
-        indices_.push_back(first + corner);
+        batch.indices.push_back(first + corner);
     ++quads_;
 }
 
+Renderer::Batch& Renderer::batchFor(SDL_Texture* texture, Blend blend, Bounds area) {
+    // A quad drawn sooner than it was asked for is drawn before the runs it passes, so it must cover none of them.
+    const std::size_t oldest = batchesUsed_ - std::min(batchesUsed_, runsLookedBack);
+    for (std::size_t n = batchesUsed_; n-- > oldest;) {
+        Batch& batch = batches_[n];
+        if (batch.texture == texture && batch.blend == blend) {
+            batch.area = around(batch.area, area);
+            return batch;
+        }
+        if (batch.area.overlaps(area))
+            break;
+    }
+    if (batchesUsed_ == batches_.size())
+        batches_.emplace_back();
+    Batch& fresh = batches_[batchesUsed_++];
+    fresh.texture = texture;
+    fresh.blend = blend;
+    fresh.area = area;
+    fresh.vertices.clear();
+    fresh.indices.clear();
+    return fresh;
+}
+
 void Renderer::flush() {
-    if (vertices_.empty())
-        return;
-    SDL_SetTextureBlendMode(batchTexture_, batchBlend_ == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(&target_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-    vertices_.clear();
-    indices_.clear();
-    ++batches_;
+    for (Batch& batch : std::span(batches_).first(batchesUsed_)) {
+        SDL_SetTextureBlendMode(batch.texture,
+                                batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(&target_, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                           batch.indices.data(), static_cast<int>(batch.indices.size()));
+    }
+    batchCount_ += static_cast<int>(batchesUsed_);
+    batchesUsed_ = 0;
 }
 
 DrawStats Renderer::stats() const {
-    DrawStats result{quads_, batches_, textures_.megabytes(), textures_.linesRasterised, textures_.uploadMilliseconds,
-                     {}};
+    DrawStats result{
+        quads_, batchCount_, textures_.megabytes(), textures_.linesRasterised, textures_.uploadMilliseconds, {}};
     for (const Picture picture : textures_.loadedLate)
         result.loadedLate.push_back(picture.name());
     return result;

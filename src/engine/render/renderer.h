@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// Draws the stage with an SDL renderer, one call for each run of quads that share a texture.
+/// Draws the stage with an SDL renderer, one call for each run of quads that share a texture. A quad may join an
+/// earlier run of its own texture past runs it does not touch, since what does not overlap is the same in any order.
 class Renderer : private Canvas {
 public:
     Renderer(SDL_Renderer& target, PictureLoader& loader);
@@ -27,6 +28,16 @@ private:
     void drawGui();
     SDL_Texture* levelFor(const std::array<Corner, 4>& corners);
     void add(SDL_Texture* texture, Blend blend, const std::array<Corner, 4>& corners);
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        Blend blend = Blend::Normal;
+        /// In target pixels, around all of its quads.
+        Bounds area;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    /// The run that a quad of this texture and blend over `area` can join.
+    Batch& batchFor(SDL_Texture* texture, Blend blend, Bounds area);
     void flush();
 
     SDL_Renderer& target_;
@@ -44,12 +55,12 @@ private:
     Blend blend_ = Blend::Normal;
     SDL_Texture* texture_ = nullptr;
 
-    SDL_Texture* batchTexture_ = nullptr;
-    Blend batchBlend_ = Blend::Normal;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    /// The frame's runs in the order they are drawn; the first `batchesUsed_` are this frame's, and the rest are
+    /// kept for their memory.
+    std::vector<Batch> batches_;
+    std::size_t batchesUsed_ = 0;
     int quads_ = 0;
-    int batches_ = 0;
+    int batchCount_ = 0;
 };
 
 } // namespace engine
