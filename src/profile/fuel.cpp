@@ -23,7 +23,7 @@ constexpr const char* latestKey = "LatestFuelMinute";
 /// The local stamp, which a save from before the latest time was kept holds alone, in universal minutes.
 std::int64_t stampedMinute(const LocalTime& now) {
     const std::int64_t day = profile::nearestDay(prefs::readInt(dayKey), now);
-    return (day * 24 + prefs::readInt(hourKey)) * 60 + prefs::readInt(minuteKey) - now.utcOffsetMinutes;
+    return utcMinutes(day, prefs::readInt(hourKey), prefs::readInt(minuteKey), now.utcOffsetMinutes);
 }
 
 std::int64_t minutesPassed(const LocalTime& now) {

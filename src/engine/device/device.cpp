@@ -56,7 +56,7 @@ std::int64_t localDays(const LocalTime& time) {
 }
 
 std::int64_t utcMinutes(const LocalTime& time) {
-    return (localDays(time) * 24 + time.hour) * 60 + time.minute - time.utcOffsetMinutes;
+    return utcMinutes(localDays(time), time.hour, time.minute, time.utcOffsetMinutes);
 }
 
 LocalTime device::now() {

@@ -17,8 +17,19 @@ struct LocalTime {
     int utcOffsetMinutes = 0;
 };
 
+constexpr int hoursADay = 24;
+constexpr int minutesAnHour = 60;
+
 /// Days from 1 January 1970 to the local date.
 std::int64_t localDays(const LocalTime& time);
+/// Hours since 1970 began, by the local clock, of an hour of a day counted as `localDays` counts it.
+constexpr std::int64_t localHours(std::int64_t day, int hour) {
+    return day * hoursADay + hour;
+}
+/// Universal minutes, as `utcMinutes` gives them, of a local day, hour and minute.
+constexpr std::int64_t utcMinutes(std::int64_t day, int hour, int minute, int utcOffsetMinutes) {
+    return localHours(day, hour) * minutesAnHour + minute - utcOffsetMinutes;
+}
 /// Whole minutes since 1970 began, in universal time: setting the local clock by a change of time zone or of
 /// daylight saving leaves them as they are.
 std::int64_t utcMinutes(const LocalTime& time);

@@ -48,17 +48,18 @@ void update(const TimedEvent& event, const LocalTime& now) {
     }
     const int minute = now.hour * 60 + now.minute;
     const auto covers = [&](std::int64_t startHour) {
-        return startHour * 60 <= minute && minute < startHour * 60 + event.lastsMinutes;
+        return startHour * minutesAnHour <= minute && minute < startHour * minutesAnHour + event.lastsMinutes;
     };
     const int startHour = now.hour - now.hour % event.everyHours;
     // A save from before the latest window was kept closes only the window of its claim stamp.
-    const bool won = prefs::has(event.latestKey) ? localDays(now) * 24 + startHour <= prefs::readInt(event.latestKey)
-                                                 : event.wonDay == now.dayOfYear && covers(event.wonHour);
+    const bool won = prefs::has(event.latestKey)
+                         ? localHours(localDays(now), startHour) <= prefs::readInt(event.latestKey)
+                         : event.wonDay == now.dayOfYear && covers(event.wonHour);
     const bool open = covers(startHour) && !won;
     if (open) {
         event.windowDay = now.dayOfYear;
         event.windowHour = startHour;
-        event.timer = startHour * 60 + event.lastsMinutes - minute;
+        event.timer = startHour * minutesAnHour + event.lastsMinutes - minute;
     }
     if (open != event.open || updateEventsOnStart) {
         tellConsole("==========================================  смена {}", event.name);
@@ -81,7 +82,7 @@ void claimEventWindow(int eventLevel) {
     const TimedEvent event = eventLevel == eventLevel::Airdrop ? airdrop() : hunt();
     prefs::writeInt(event.dayKey, event.windowDay);
     prefs::writeInt(event.hourKey, event.windowHour);
-    const std::int64_t window = profile::nearestDay(event.windowDay, device::now()) * 24 + event.windowHour;
+    const std::int64_t window = localHours(profile::nearestDay(event.windowDay, device::now()), event.windowHour);
     profile::passBeyondLatest(event.latestKey, window, window);
 }
 
