@@ -4,6 +4,9 @@
 #include "engine/core/error.h"
 #include "engine/sound/ogg_file.h"
 
+#include <condition_variable>
+#include <mutex>
+
 namespace engine {
 
 namespace {
@@ -21,6 +24,31 @@ Facts& factsOf(int id) {
     return known[static_cast<std::size_t>(id)];
 }
 
+/// Every clip named so far, in the order of its first naming.
+struct Named {
+    std::mutex mutex;
+    std::condition_variable_any more;
+    std::vector<int> ids;
+    std::vector<bool> listed = std::vector<bool>(assets::list().size());
+};
+
+Named& named() {
+    static Named list;
+    return list;
+}
+
+void noteNamed(int id) {
+    Named& list = named();
+    {
+        const std::scoped_lock lock(list.mutex);
+        if (list.listed[static_cast<std::size_t>(id)])
+            return;
+        list.listed[static_cast<std::size_t>(id)] = true;
+        list.ids.push_back(id);
+    }
+    list.more.notify_all();
+}
+
 } // namespace
 
 Clip::Clip(std::string_view name) {
@@ -29,6 +57,7 @@ Clip::Clip(std::string_view name) {
         if (const std::optional<int> id = assets::indexOf(path)) {
             id_ = *id;
             factsOf(id_).name = stem;
+            noteNamed(id_);
             return;
         }
     }
@@ -57,6 +86,16 @@ float Clip::seconds() const {
         seconds = static_cast<float>(static_cast<double>(std::filesystem::file_size(file()) - waveHeaderBytes) /
                                      waveBytesPerSecond);
     return *seconds;
+}
+
+std::vector<int> awaitNamedClips(std::size_t& seen, const std::stop_token& stop) {
+    Named& list = named();
+    std::unique_lock lock(list.mutex);
+    if (!list.more.wait(lock, stop, [&] { return list.ids.size() > seen; }))
+        return {};
+    std::vector<int> fresh(list.ids.begin() + static_cast<std::ptrdiff_t>(seen), list.ids.end());
+    seen = list.ids.size();
+    return fresh;
 }
 
 } // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -28,5 +30,9 @@ public:
 private:
     int id_ = 0;
 };
+
+/// The ids of the clips named for the first time since the first `seen` were, once there are any, or none once
+/// `stop` is asked for. `seen` moves past them. A speaker reads its effects in this order, as scenes name them.
+std::vector<int> awaitNamedClips(std::size_t& seen, const std::stop_token& stop);
 
 } // namespace engine

@@ -75,15 +75,30 @@ Speaker::~Speaker() {
 }
 
 void Speaker::loadEffects(const std::stop_token& stop) {
-    for (std::size_t id = 0; id < effects_.size() && !stop.stop_requested(); ++id)
-        if (assets::list()[id].ends_with(".wav"))
-            effects_[id].chunk = loadEffect(assets::file(static_cast<int>(id)));
+    // A scene names its clips as it is built, long before most of them play, and most of the game's effects belong
+    // to scenes that a session may never enter.
+    for (std::size_t seen = 0; !stop.stop_requested();)
+        for (const int id : awaitNamedClips(seen, stop))
+            chunkOf(id);
+}
+
+Mix_Chunk* Speaker::chunkOf(int id) {
+    Effect& effect = effects_[static_cast<std::size_t>(id)];
+    if (!effect.claimed.exchange(true)) {
+        if (assets::list()[static_cast<std::size_t>(id)].ends_with(".wav"))
+            effect.chunk = loadEffect(assets::file(id));
+        effect.ready = true;
+        effect.ready.notify_all();
+    }
+    effect.ready.wait(false);
+    return effect.chunk;
 }
 
 void Speaker::play(Clip clip, float volume, float pan) {
     Effect& effect = effects_[static_cast<std::size_t>(clip.id())];
     const Uint64 now = SDL_GetTicks64();
-    if (!effect.chunk || (now - effect.startedAt < shortestRepeatMilliseconds && volume <= effect.volume))
+    // A clip that plays as soon as it is named is read here rather than missed.
+    if (!chunkOf(clip.id()) || (now - effect.startedAt < shortestRepeatMilliseconds && volume <= effect.volume))
         return;
     effect.startedAt = now;
     effect.volume = volume;

@@ -17,14 +17,27 @@ public:
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;
 
+    /// Whether the effect with this clip id is in memory yet: it is read once a scene names it.
+    bool holds(int clipId) const {
+        const Effect& held = effects_[static_cast<std::size_t>(clipId)];
+        return held.ready && held.chunk;
+    }
+
 private:
     struct Effect {
-        std::atomic<Mix_Chunk*> chunk = nullptr;
+        /// Whoever sets it first reads the effect; the other waits for `ready`.
+        std::atomic<bool> claimed = false;
+        std::atomic<bool> ready = false;
+        /// Set before `ready`; none if the clip is not an effect or could not be read.
+        Mix_Chunk* chunk = nullptr;
         Uint64 startedAt = 0;
         float volume = 0;
     };
 
+    /// Reads the effects of the clips that scenes name, as they name them.
     void loadEffects(const std::stop_token& stop);
+    /// Reads it now if nobody has begun to.
+    Mix_Chunk* chunkOf(int id);
     void play(Clip clip, float volume, float pan);
     void finishMix(std::span<Sint16> stereo);
 
