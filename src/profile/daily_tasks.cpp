@@ -2,7 +2,7 @@
 
 #include "engine/device/device.h"
 #include "engine/save/prefs.h"
-#include "profile/latest_time.h"
+#include "profile/clock_steps.h"
 
 using namespace engine;
 
@@ -33,9 +33,9 @@ void resume() {
     const LocalTime now = device::now();
     const std::int64_t today = localDays(now);
     const bool stamped = prefs::has("LastDay");
-    // A save from before the latest day was kept holds only the day of the year.
-    const std::int64_t before = stamped ? profile::nearestDay(prefs::readInt("LastDay"), now) : today;
-    const bool newDay = profile::passBeyondLatest(latestDayKey, today, before) > 0;
+    // A save from before the day was kept with its year holds only the day of the year.
+    const std::int64_t before = stamped ? profile::latestDayNotAfter(prefs::readInt("LastDay"), now) : today;
+    const bool newDay = profile::forwardSince(latestDayKey, today, before) > 0;
     if (stamped && newDay) {
         DailyStatus = dailyStatus::Login;
         setProgress(0);

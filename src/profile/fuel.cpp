@@ -3,7 +3,7 @@
 #include "engine/device/device.h"
 #include "engine/save/prefs.h"
 #include "profile/cars/cars.h"
-#include "profile/latest_time.h"
+#include "profile/clock_steps.h"
 #include "profile/levels/level_info.h"
 #include "profile/saving.h"
 
@@ -17,17 +17,18 @@ namespace {
 constexpr const char* dayKey = "LastTimeDay";
 constexpr const char* hourKey = "LastTimeHours";
 constexpr const char* minuteKey = "LastTimeMinutes";
-/// Universal minutes since 1970: unlike the local stamp, it has a year, and daylight saving does not move it.
+/// Universal minutes since 1970 of the latest pass: unlike the local stamp, it has a year, and neither daylight saving
+/// nor a change of time zone moves it.
 constexpr const char* latestKey = "LatestFuelMinute";
 
-/// The local stamp, which a save from before the latest time was kept holds alone, in universal minutes.
+/// The local stamp, which a save from before the universal one was kept holds alone, in universal minutes.
 std::int64_t stampedMinute(const LocalTime& now) {
-    const std::int64_t day = profile::nearestDay(prefs::readInt(dayKey), now);
+    const std::int64_t day = profile::latestDayNotAfter(prefs::readInt(dayKey), now);
     return utcMinutes(day, prefs::readInt(hourKey), prefs::readInt(minuteKey), now.utcOffsetMinutes);
 }
 
 std::int64_t minutesPassed(const LocalTime& now) {
-    return profile::passBeyondLatest(latestKey, utcMinutes(now), stampedMinute(now));
+    return profile::forwardSince(latestKey, utcMinutes(now), stampedMinute(now));
 }
 
 void stamp(const LocalTime& now, std::int64_t fuel) {
@@ -59,7 +60,7 @@ void loadFuel() {
         runFuelClock();
     } else {
         const LocalTime now = device::now();
-        profile::passBeyondLatest(latestKey, utcMinutes(now), utcMinutes(now));
+        profile::forwardSince(latestKey, utcMinutes(now), utcMinutes(now));
         stamp(now, MAXpetrol);
     }
 }

@@ -70,7 +70,7 @@ TEST(EventWindows, TellTheConsoleAtEachGarageStartAndWhenAWindowOpensOrShuts) {
     }
 }
 
-TEST(EventWindows, AWonWindowClosesEveryEarlierOneWhicheverWayTheClockGoes) {
+TEST(EventWindows, AWonWindowStaysWonInAnyTimeZoneAndClosesOnlyItself) {
     // The airdrop of two o'clock on 31 December, won in both of its stages.
     Session game(veteranSave(), {.clock = "2026-12-31T02:10"});
     playLevel(game, 10, 1);
@@ -83,10 +83,11 @@ TEST(EventWindows, AWonWindowClosesEveryEarlierOneWhicheverWayTheClockGoes) {
     ASSERT_TRUE(game->waitUntil([] { return scene::number() == 0; }, 4));
 
     for (const auto& [time, open] : {std::pair{"2026-12-31T02:20", false},
-                                     {"2026-12-31T00:10", false},
-                                     {"2026-12-30T22:10", false},
+                                     // The same instant, in zones whose windows start at other times.
+                                     {"2026-12-31T04:20+02:00", false},
+                                     {"2026-12-31T01:20-01:00", false},
                                      {"2026-12-31T04:10", true},
-                                     {"2026-12-31T00:20", false},
+                                     {"2026-12-31T00:10", true},
                                      {"2027-12-31T02:10", true}}) {
         game->setClock(time);
         game->frames(2);

@@ -3,7 +3,8 @@
 #include "engine/core/console.h"
 #include "engine/device/device.h"
 #include "engine/save/prefs.h"
-#include "profile/latest_time.h"
+#include "profile/arithmetic.h"
+#include "profile/clock_steps.h"
 #include "profile/levels/level_info.h"
 
 #include <cstdint>
@@ -20,9 +21,10 @@ struct TimedEvent {
     int lastsMinutes;
     const char* dayKey;
     const char* hourKey;
-    /// The start of the latest window won, in local hours since 1970: it closes every window up to it, whatever the
-    /// clock says, and it has the year that the day of the year lacks.
-    const char* latestKey;
+    /// The start of the window won last, in local hours since 1970: unlike the claim stamp, it has a year.
+    const char* wonWindowKey;
+    /// The same start in universal minutes, so that a window won stays won while the time zone changes under it.
+    const char* wonMinuteKey;
     bool& open;
     int& timer;
     int& windowDay;
@@ -32,13 +34,33 @@ struct TimedEvent {
 };
 
 TimedEvent airdrop() {
-    return {"Airdrop", 2,        90,      "LastAirDay", "LastAirHours", "LatestAirWindow",
-            AirEvent,  AirTimer, curAirD, curAirH,      AirD,           AirH};
+    return {
+        "Airdrop", 2,       90,   "LastAirDay", "LastAirHours", "LatestAirWindow", "WonAirMinute", AirEvent, AirTimer,
+        curAirD,   curAirH, AirD, AirH};
 }
 
 TimedEvent hunt() {
-    return {"Hunt",   5,        180,     "LastArmDay", "LastArmHours", "LatestArmWindow",
-            ArmEvent, ArmTimer, curArmD, curArmH,      ArmD,           ArmH};
+    return {"Hunt",  5,       180,  "LastArmDay", "LastArmHours", "LatestArmWindow", "WonArmMinute", ArmEvent, ArmTimer,
+            curArmD, curArmH, ArmD, ArmH};
+}
+
+/// Whether the local hour lies in the window that starts then.
+bool covers(const TimedEvent& event, const LocalTime& now, std::int64_t startHour) {
+    const int minute = now.hour * minutesAnHour + now.minute;
+    return startHour * minutesAnHour <= minute && minute < startHour * minutesAnHour + event.lastsMinutes;
+}
+
+/// Each window won closes itself only, so that a clock once set ahead closes nothing once it is set right.
+bool won(const TimedEvent& event, const LocalTime& now, int startHour) {
+    if (prefs::has(event.wonMinuteKey)) {
+        const std::int64_t since = utcMinutes(now) - prefs::readInt(event.wonMinuteKey);
+        if (since >= 0 && since < event.lastsMinutes)
+            return true;
+    }
+    if (prefs::has(event.wonWindowKey))
+        return prefs::readInt(event.wonWindowKey) == localHours(localDays(now), startHour);
+    // A save from before the window was kept with its year has only the claim stamp.
+    return event.wonDay == now.dayOfYear && covers(event, now, event.wonHour);
 }
 
 void update(const TimedEvent& event, const LocalTime& now) {
@@ -46,16 +68,9 @@ void update(const TimedEvent& event, const LocalTime& now) {
         event.wonDay = prefs::readInt(event.dayKey);
         event.wonHour = prefs::readInt(event.hourKey);
     }
-    const int minute = now.hour * 60 + now.minute;
-    const auto covers = [&](std::int64_t startHour) {
-        return startHour * minutesAnHour <= minute && minute < startHour * minutesAnHour + event.lastsMinutes;
-    };
+    const int minute = now.hour * minutesAnHour + now.minute;
     const int startHour = now.hour - now.hour % event.everyHours;
-    // A save from before the latest window was kept closes only the window of its claim stamp.
-    const bool won = prefs::has(event.latestKey)
-                         ? localHours(localDays(now), startHour) <= prefs::readInt(event.latestKey)
-                         : event.wonDay == now.dayOfYear && covers(event.wonHour);
-    const bool open = covers(startHour) && !won;
+    const bool open = covers(event, now, startHour) && !won(event, now, startHour);
     if (open) {
         event.windowDay = now.dayOfYear;
         event.windowHour = startHour;
@@ -82,8 +97,10 @@ void claimEventWindow(int eventLevel) {
     const TimedEvent event = eventLevel == eventLevel::Airdrop ? airdrop() : hunt();
     prefs::writeInt(event.dayKey, event.windowDay);
     prefs::writeInt(event.hourKey, event.windowHour);
-    const std::int64_t window = localHours(profile::nearestDay(event.windowDay, device::now()), event.windowHour);
-    profile::passBeyondLatest(event.latestKey, window, window);
+    const LocalTime now = device::now();
+    const std::int64_t day = profile::latestDayNotAfter(event.windowDay, now);
+    prefs::writeInt(event.wonWindowKey, profile::saturate(localHours(day, event.windowHour)));
+    prefs::writeInt(event.wonMinuteKey, profile::saturate(utcMinutes(day, event.windowHour, 0, now.utcOffsetMinutes)));
 }
 
 } // namespace LevelInfo

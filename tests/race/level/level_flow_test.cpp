@@ -178,6 +178,9 @@ TEST(Win, TwoStagesPayAfterTheSecondAndTheAirdropBringsItsBox) {
     EXPECT_EQ(prefs::readInt("progressBoxes"), 1);
     EXPECT_EQ(prefs::readInt("LastAirDay"), 69);
     EXPECT_EQ(prefs::readInt("LastAirHours"), 12);
+    // The same window with its year, and in universal minutes: 12:00 on 10 March 2026.
+    EXPECT_EQ(prefs::readInt("LatestAirWindow"), 492'540);
+    EXPECT_EQ(prefs::readInt("WonAirMinute"), 29'552'400);
     EXPECT_EQ(time::scale(), 0);
     EXPECT_THAT(game.textFaults(), IsEmpty());
 }
