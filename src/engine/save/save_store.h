@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -46,7 +47,8 @@ private:
     void setAsideStrangeLog();
     void recover(const DamagedSave& damage);
     void backUp();
-    std::filesystem::path backup(int age) const;
+    void makeRoomForNewestBackup() const;
+    std::vector<std::filesystem::path> backups() const;
     /// For a table that refuses writes.
     void rebuild();
     void keepOddValues();
