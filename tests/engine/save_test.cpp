@@ -593,6 +593,19 @@ TEST_F(Save, AFullDiskIsNamedAndLeavesNoCopyBehind) {
     }
 }
 
+TEST_F(Save, ABackupThatCannotBePutInPlaceLeavesNoCopyBehind) {
+    for (int money = 1; money <= 3; ++money)
+        launch({{"money", money}});
+    const std::string backup = file.string() + ".backup";
+    // A folder in the oldest one's place turns the backup moved down onto it away.
+    fs::remove(backup + ".2");
+    fs::create_directories(backup + ".2/kept");
+    const std::string console = consoleOf([&] { launch({{"money", 4}}); });
+    EXPECT_THAT(console, testing::HasSubstr("no backup was made"));
+    EXPECT_FALSE(fs::exists(backup + ".tmp"));
+    EXPECT_EQ(moneyIn({file, backup, backup + ".1"}), (std::vector<std::int64_t>{4, 3, 2}));
+}
+
 TEST_F(Save, ALaunchRemovesTheCopiesThatAKilledLaunchLeftHalfMade) {
     launch({{"money", 500}});
     const std::string backup = file.string() + ".backup";

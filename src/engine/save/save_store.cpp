@@ -147,6 +147,8 @@ void SaveStore::backUp() {
         makeRoomForNewestBackup();
         rename(copy, backup_);
     } catch (const std::runtime_error& error) {
+        // A copy that was not put in place would take room on the disk until the next launch.
+        removeUnfinishedCopy(backup_);
         tellConsole("no backup was made: {}", error.what());
     }
 }
