@@ -418,7 +418,7 @@ TEST_F(Save, AFailedWriteIsReportedAndTriedAgain) {
     EXPECT_EQ(readSave(file), (SavedValues{{"money", 42}}));
 }
 
-TEST_F(Save, AReadOnlySaveIsRefusedAndLeavesNoLogBehind) {
+TEST_F(Save, AReadOnlySaveIsRefusedAndLeavesNothingOfItsOwnBehind) {
     writeSave(file, {{"money", 500}});
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(file.parent_path(), fs::perms::all);
@@ -437,7 +437,7 @@ TEST_F(Save, AReadOnlySaveIsRefusedAndLeavesNoLogBehind) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not refused, 2: cannot leave root, 3: refused for another reason";
-    for (const char* ending : {"-wal", "-shm"})
+    for (const char* ending : {"-wal", "-shm", ".lock"})
         EXPECT_FALSE(fs::exists(file.string() + ending)) << ending;
 }
 
@@ -586,6 +586,7 @@ TEST_F(Save, AFullDiskIsNamedAndLeavesNoCopyBehind) {
         }
         for (const char* ending : {".tmp", ".backup.tmp", "-wal", "-shm"})
             EXPECT_FALSE(fs::exists(file.string() + ending)) << ending;
+        EXPECT_EQ(fs::exists(file.string() + ".lock"), !c.fresh) << "the earlier launches' note is kept, and no other";
         // Nothing has been moved down to make way for it.
         if (!c.fresh) {
             EXPECT_EQ(moneyIn({backup, backup + ".1", backup + ".2"}), (std::vector<std::int64_t>{500, 500, -1}));

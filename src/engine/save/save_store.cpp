@@ -85,14 +85,12 @@ void FreshSave::discard() const {
 
 SaveStore::SaveStore(const fs::path& file) try
     : file_(resolved(file)), backup_(sibling(file_, ".backup")), lock_(file_), note_(file_, lock_.noteFile()) {
-    // Copies that a launch killed halfway has left, and that would take room for nothing.
-    for (const fs::path& target : {file_, backup_})
-        removeUnfinishedCopy(target);
     try {
-        open();
-    } catch (const DamagedSave& damage) {
-        recover(damage);
-        open();
+        openOrRecover();
+    } catch (...) {
+        // A launch that is turned away leaves nothing of its own behind.
+        lock_.withdraw();
+        throw;
     }
     backUp();
 } catch (const fs::filesystem_error& failure) {
@@ -104,6 +102,18 @@ SaveStore::~SaveStore() {
     note_.unsettle();
     database_.reset();
     note_.settle(false);
+}
+
+void SaveStore::openOrRecover() {
+    // Copies that a launch killed halfway has left, and that would take room for nothing.
+    for (const fs::path& target : {file_, backup_})
+        removeUnfinishedCopy(target);
+    try {
+        open();
+    } catch (const DamagedSave& damage) {
+        recover(damage);
+        open();
+    }
 }
 
 void SaveStore::open() {

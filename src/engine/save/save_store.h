@@ -43,6 +43,7 @@ public:
     std::optional<SaveTrouble> takeTrouble();
 
 private:
+    void openOrRecover();
     void open();
     void setAsideStrangeLog();
     void recover(const DamagedSave& damage);
