@@ -44,36 +44,47 @@ protected:
         }
         waitpid(child, nullptr, 0);
     }
+    /// Runs `act`, and gives what it has told the console.
+    std::string consoleOf(const std::function<void()>& act) const {
+        const fs::path console = folder.file("console.log");
+        const int terminal = dup(STDERR_FILENO);
+        const int log = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(log, STDERR_FILENO);
+        act();
+        dup2(terminal, STDERR_FILENO);
+        close(log);
+        close(terminal);
+        std::stringstream told;
+        told << std::ifstream(console).rdbuf();
+        return told.str();
+    }
     /// Runs `act` where no file may grow beyond `roomBytes`, and gives what it has told the console.
     std::string onFullDisk(rlim_t roomBytes, const std::function<void()>& act) const {
-        const fs::path console = folder.file("console.log");
         rlimit usual{};
         getrlimit(RLIMIT_FSIZE, &usual);
         const auto handler = std::signal(SIGXFSZ, SIG_IGN);
         // The limit holds for every file, the test's own output too when it goes to one: let that wait in its buffer.
         std::fflush(stdout);
         // The report of a failure goes to a file on the same full disk, and must be lost, not thrown.
-        const int terminal = dup(STDERR_FILENO);
-        const int log = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(log, STDERR_FILENO);
-        const rlimit fullDisk{roomBytes, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &fullDisk);
-        act();
-        setrlimit(RLIMIT_FSIZE, &usual);
-        dup2(terminal, STDERR_FILENO);
-        close(log);
-        close(terminal);
+        const std::string told = consoleOf([&] {
+            const rlimit fullDisk{roomBytes, usual.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &fullDisk);
+            act();
+            setrlimit(RLIMIT_FSIZE, &usual);
+        });
         std::signal(SIGXFSZ, handler);
         std::clearerr(stdout);
-        std::stringstream told;
-        told << std::ifstream(console).rdbuf();
-        return told.str();
+        return told;
     }
-    /// The money that each file holds, -1 where there is none.
+    /// The money that each file holds, -1 where none can be read.
     static std::vector<std::int64_t> moneyIn(const std::vector<fs::path>& files) {
         std::vector<std::int64_t> money;
         for (const fs::path& each : files)
-            money.push_back(fs::exists(each) ? std::get<std::int64_t>(readSave(each).at("money")) : -1);
+            try {
+                money.push_back(fs::exists(each) ? std::get<std::int64_t>(readSave(each).at("money")) : -1);
+            } catch (const DamagedSave&) {
+                money.push_back(-1);
+            }
         return money;
     }
     static bool told(const Session& game, SaveTrouble trouble) {
@@ -337,6 +348,57 @@ TEST_F(Save, TheDamageIsNamedByWhatTheHeaderSays) {
     }
 }
 
+TEST_F(Save, ADamagedSaveGoesOnFromTheNewestBackupThatHoldsAGameAndNoLaunchPushesOneOut) {
+    const std::string backup = file.string() + ".backup";
+    const std::vector<fs::path> backups{backup, backup + ".1", backup + ".2"};
+    const std::function<void(const fs::path&)> spoil = [](const fs::path& each) {
+        std::ofstream(each) << std::string(4096, 'x');
+    };
+    const std::function<void(const fs::path&)> cut = [](const fs::path& each) { fs::resize_file(each, 0); };
+    const struct {
+        const char* damaged;
+        std::function<void(const fs::path&)> damageSave;
+        int spoiltBackups;
+        bool newestLost;
+        /// The backup that the game goes on from (none: -1) and its money, and what the backups hold after that launch
+        /// and after two more.
+        int from;
+        std::int64_t money;
+        std::vector<std::int64_t> backedUp;
+        std::vector<std::int64_t> backedUpLater;
+    } cases[] = {
+        {"the save", spoil, 0, false, 0, 4, {4, 3, 2}, {11, 10, 4}},
+        {"the save and the newest backup", spoil, 1, false, 1, 3, {-1, 3, 2}, {11, 10, 3}},
+        {"the save, the newest backup lost", spoil, 0, true, 1, 3, {-1, 3, 2}, {11, 10, 3}},
+        {"the save cut to nothing, the newest backup lost", cut, 0, true, 1, 3, {-1, 3, 2}, {11, 10, 3}},
+        {"the save and two backups", spoil, 2, false, 2, 2, {-1, -1, 2}, {11, 10, 2}},
+        {"every copy", spoil, 3, false, -1, 0, {-1, -1, -1}, {11, 10, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        for (const fs::path& each : fs::directory_iterator(file.parent_path()))
+            fs::remove(each);
+        for (int money = 1; money <= 4; ++money)
+            launch({{"money", money}});
+        c.damageSave(file);
+        std::for_each_n(backups.begin(), c.spoiltBackups, spoil);
+        if (c.newestLost)
+            fs::remove(backups[0]);
+
+        const std::string console = consoleOf([&] {
+            const Session game = launch();
+            EXPECT_EQ(prefs::readInt("money"), c.money);
+            EXPECT_TRUE(told(game, c.from < 0 ? SaveTrouble::StartedAfresh : SaveTrouble::Restored));
+        });
+        EXPECT_THAT(console, testing::HasSubstr(c.from < 0 ? "starts afresh"
+                                                           : "goes on from the backup " + backups[c.from].string()));
+        EXPECT_EQ(moneyIn(backups), c.backedUp) << "the restored save is in a backup already";
+        launch({{"money", 10}});
+        launch({{"money", 11}});
+        EXPECT_EQ(moneyIn(backups), c.backedUpLater);
+    }
+}
+
 TEST_F(Save, WithoutABackupTheGameStartsAfresh) {
     std::ofstream(file) << "not a save";
     Session game = launch();
@@ -356,7 +418,7 @@ TEST_F(Save, AFailedWriteIsReportedAndTriedAgain) {
     EXPECT_EQ(readSave(file), (SavedValues{{"money", 42}}));
 }
 
-TEST_F(Save, AReadOnlySaveIsRefusedAndLeavesNoLogBehind) {
+TEST_F(Save, AReadOnlySaveIsRefusedAndLeavesNothingOfItsOwnBehind) {
     writeSave(file, {{"money", 500}});
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(file.parent_path(), fs::perms::all);
@@ -375,7 +437,7 @@ TEST_F(Save, AReadOnlySaveIsRefusedAndLeavesNoLogBehind) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not refused, 2: cannot leave root, 3: refused for another reason";
-    for (const char* ending : {"-wal", "-shm"})
+    for (const char* ending : {"-wal", "-shm", ".lock"})
         EXPECT_FALSE(fs::exists(file.string() + ending)) << ending;
 }
 
@@ -524,11 +586,25 @@ TEST_F(Save, AFullDiskIsNamedAndLeavesNoCopyBehind) {
         }
         for (const char* ending : {".tmp", ".backup.tmp", "-wal", "-shm"})
             EXPECT_FALSE(fs::exists(file.string() + ending)) << ending;
+        EXPECT_EQ(fs::exists(file.string() + ".lock"), !c.fresh) << "the earlier launches' note is kept, and no other";
         // Nothing has been moved down to make way for it.
         if (!c.fresh) {
             EXPECT_EQ(moneyIn({backup, backup + ".1", backup + ".2"}), (std::vector<std::int64_t>{500, 500, -1}));
         }
     }
+}
+
+TEST_F(Save, ABackupThatCannotBePutInPlaceLeavesNoCopyBehind) {
+    for (int money = 1; money <= 3; ++money)
+        launch({{"money", money}});
+    const std::string backup = file.string() + ".backup";
+    // A folder in the oldest one's place turns the backup moved down onto it away.
+    fs::remove(backup + ".2");
+    fs::create_directories(backup + ".2/kept");
+    const std::string console = consoleOf([&] { launch({{"money", 4}}); });
+    EXPECT_THAT(console, testing::HasSubstr("no backup was made"));
+    EXPECT_FALSE(fs::exists(backup + ".tmp"));
+    EXPECT_EQ(moneyIn({file, backup, backup + ".1"}), (std::vector<std::int64_t>{4, 3, 2}));
 }
 
 TEST_F(Save, ALaunchRemovesTheCopiesThatAKilledLaunchLeftHalfMade) {

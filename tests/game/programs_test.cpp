@@ -61,6 +61,8 @@ TEST_F(Programs, WhatCannotWorkIsSaidInOneLine) {
 TEST_F(Programs, WhatCannotHoldASaveIsNamedInASentence) {
     ASSERT_EQ(mkfifo(folder.file("pipe").c_str(), 0644), 0);
     fs::create_symlink("loop", folder.file("loop"));
+    fs::create_symlink("missing.db", folder.file("dangling"));
+    fs::create_symlink("nowhere/save.db", folder.file("dangling into nowhere"));
     const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
     folder.file("socket").string().copy(address.sun_path, sizeof address.sun_path - 1);
@@ -71,10 +73,9 @@ TEST_F(Programs, WhatCannotHoldASaveIsNamedInASentence) {
         const char* name;
         const char* wrong;
     } cases[] = {
-        {"pipe", "it is a named pipe, not a file"},
-        {"loop", "its symbolic links lead round in a circle"},
-        {"socket", "it is a socket, not a file"},
-        {"folder", "it is a folder, not a file"},
+        {"pipe", "it is a named pipe, not a file"},      {"loop", "its symbolic links lead round in a circle"},
+        {"dangling", "its symbolic link leads nowhere"}, {"dangling into nowhere", "its symbolic link leads nowhere"},
+        {"socket", "it is a socket, not a file"},        {"folder", "it is a folder, not a file"},
     };
     for (const auto& c : cases)
         for (const char* name : {"scrapway", "playtest"}) {

@@ -25,7 +25,11 @@ Error inUse(const fs::path& save) {
 SaveLock::SaveLock(const fs::path& save) : save_(save) {
     // The file first, so that a copy turned away leaves nothing behind under its name.
     holdFile();
-    name_ = ::open(noteFile().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Made only where there is none, so that a launch turned away later knows whether it is its own.
+    name_ = ::open(noteFile().c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    madeName_ = name_ >= 0;
+    if (!madeName_ && errno == EEXIST)
+        name_ = ::open(noteFile().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     const int failure = errno;
     if (name_ < 0 || (flock(name_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) {
         letGo();
@@ -63,6 +67,12 @@ void SaveLock::holdFile() {
 
 fs::path SaveLock::noteFile() const {
     return sibling(save_, ".lock");
+}
+
+void SaveLock::withdraw() const {
+    std::error_code ignored;
+    if (madeName_)
+        remove(noteFile(), ignored);
 }
 
 } // namespace engine

@@ -18,6 +18,9 @@ public:
     void holdFile();
     /// Where notes about the save may be kept, as no other copy of the game writes there.
     std::filesystem::path noteFile() const;
+    /// For a launch that is turned away: removes the file that locks the name if this lock has made it. It is still
+    /// held, so no other copy can be holding it.
+    void withdraw() const;
 
 private:
     void letGo();
@@ -25,6 +28,7 @@ private:
     std::filesystem::path save_;
     int file_ = -1;
     int name_ = -1;
+    bool madeName_ = false;
 };
 
 } // namespace engine

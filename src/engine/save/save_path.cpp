@@ -45,6 +45,9 @@ void checkSavePath(const fs::path& file) {
         throw Error(cannotUse(file) + error.message());
     if (!file.has_filename())
         throw Error(cannotUse(file) + "it is not a file");
+    // SQLite would fail to make the file at the far end, or make a new game there, on a drive that may only be away.
+    if (found.type() == fs::file_type::not_found && is_symlink(symlink_status(file, error)))
+        throw Error(cannotUse(file) + "its symbolic link leads nowhere");
     if (const std::string kind = oddKind(found.type()); !kind.empty())
         throw Error(cannotUse(file) + "it is " + kind + ", not a file");
 }

@@ -5,7 +5,8 @@
 namespace engine {
 
 /// Throws `Error`, naming the path, where what is found there is no file to keep a save in (a folder, a pipe, a
-/// device, a loop of symbolic links). Nothing is opened, as a pipe would wait for a writer for ever.
+/// device, a loop of symbolic links, a link that leads nowhere). Nothing is opened, as a pipe would wait for a writer
+/// for ever.
 void checkSavePath(const std::filesystem::path& file);
 
 /// Throws `Error` with a sentence of the failure, for a save that the file system would not let the game open.

@@ -3,6 +3,7 @@
 #include "engine/core/console.h"
 #include "engine/save/save_path.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -46,6 +47,7 @@ fs::path keepAside(const fs::path& file, const std::string& ending) {
     return aside;
 }
 
+/// Holds the game's table, whole.
 bool readable(const fs::path& file) {
     try {
         if (!exists(file))
@@ -83,14 +85,12 @@ void FreshSave::discard() const {
 
 SaveStore::SaveStore(const fs::path& file) try
     : file_(resolved(file)), backup_(sibling(file_, ".backup")), lock_(file_), note_(file_, lock_.noteFile()) {
-    // Copies that a launch killed halfway has left, and that would take room for nothing.
-    for (const fs::path& target : {file_, backup_})
-        removeUnfinishedCopy(target);
     try {
-        open();
-    } catch (const DamagedSave& damage) {
-        recover(damage);
-        open();
+        openOrRecover();
+    } catch (...) {
+        // A launch that is turned away leaves nothing of its own behind.
+        lock_.withdraw();
+        throw;
     }
     backUp();
 } catch (const fs::filesystem_error& failure) {
@@ -104,9 +104,22 @@ SaveStore::~SaveStore() {
     note_.settle(false);
 }
 
+void SaveStore::openOrRecover() {
+    // Copies that a launch killed halfway has left, and that would take room for nothing.
+    for (const fs::path& target : {file_, backup_})
+        removeUnfinishedCopy(target);
+    try {
+        open();
+    } catch (const DamagedSave& damage) {
+        recover(damage);
+        open();
+    }
+}
+
 void SaveStore::open() {
-    // A file cut to nothing looks like a new one; only the backup shows that it was not.
-    if (exists(file_) && fs::is_empty(file_) && exists(backup_) && !trouble_)
+    // A file cut to nothing looks like a new one; only the backups show that it was not.
+    if (exists(file_) && fs::is_empty(file_) && !trouble_ &&
+        std::ranges::any_of(backups(), [](const fs::path& each) { return exists(each); }))
         throw DamagedSave("the save " + file_.string() + " is empty");
     setAsideStrangeLog();
     database_ = std::make_unique<Database>(file_);
@@ -132,29 +145,39 @@ void SaveStore::setAsideStrangeLog() {
                 aside.string());
 }
 
-/// Only from a save that has opened whole, and never in place of every older copy.
+/// Only from a save that has opened whole, and never in place of a backup that holds a game.
 void SaveStore::backUp() {
-    // A restored save is what the newest backup holds already.
-    if (trouble_ == SaveTrouble::Restored)
+    // A restored save is what a backup holds already, and a new game has nothing to keep: either would only push the
+    // copies of the game that the player had out.
+    if (trouble_ == SaveTrouble::Restored || values_.empty())
         return;
     try {
-        // A new game has no copy of its own yet, and a recovery must not take it back to the one the player left.
-        std::optional<fs::path> copy;
-        if (!values_.empty())
-            copy = database_->copyBeside(backup_);
-        if (exists(backup_))
-            for (int age = backupGenerations - 1; age > 0; --age)
-                if (exists(backup(age - 1)))
-                    rename(backup(age - 1), backup(age));
-        if (copy)
-            rename(*copy, backup_);
+        // Made first, so that a launch that cannot make it moves nothing.
+        const fs::path copy = database_->copyBeside(backup_);
+        makeRoomForNewestBackup();
+        rename(copy, backup_);
     } catch (const std::runtime_error& error) {
+        // A copy that was not put in place would take room on the disk until the next launch.
+        removeUnfinishedCopy(backup_);
         tellConsole("no backup was made: {}", error.what());
     }
 }
 
-fs::path SaveStore::backup(int age) const {
-    return age == 0 ? backup_ : sibling(backup_, '.' + std::to_string(age));
+/// Moves the backups down one place as far as the newest that is missing or holds no game, which is written over: the
+/// oldest goes only when every one holds a game.
+void SaveStore::makeRoomForNewestBackup() const {
+    const std::vector<fs::path> generations = backups();
+    const auto free = std::find_if_not(generations.begin(), generations.end() - 1, readable);
+    for (auto younger = free; younger != generations.begin(); --younger)
+        rename(*(younger - 1), *younger);
+}
+
+/// The newest first.
+std::vector<fs::path> SaveStore::backups() const {
+    std::vector<fs::path> generations{backup_};
+    for (int age = 1; age < backupGenerations; ++age)
+        generations.push_back(sibling(backup_, '.' + std::to_string(age)));
+    return generations;
 }
 
 void SaveStore::rebuild() {
@@ -178,14 +201,17 @@ void SaveStore::recover(const DamagedSave& damage) {
     // The damaged file is replaced in one step.
     const fs::path aside = keepAside(file_, ".damaged");
 
-    const bool restore = readable(backup_);
+    // A backup may have been damaged with the save, and an older one still holds most of the player's game.
+    const std::vector<fs::path> generations = backups();
+    const auto whole = std::ranges::find_if(generations, readable);
+    const bool restore = whole != generations.end();
     if (restore)
-        Database(backup_).copyTo(file_);
+        Database(*whole).copyTo(file_);
     else
         remove(file_);
     trouble_ = restore ? SaveTrouble::Restored : SaveTrouble::StartedAfresh;
     tellConsole("{}; it is kept as {}, and the game {}", damage.what(), aside.string(),
-                restore ? "goes on from the backup" : "starts afresh");
+                restore ? "goes on from the backup " + whole->string() : std::string("starts afresh"));
 }
 
 const SavedValue* SaveStore::find(std::string_view key) const {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -42,11 +43,13 @@ public:
     std::optional<SaveTrouble> takeTrouble();
 
 private:
+    void openOrRecover();
     void open();
     void setAsideStrangeLog();
     void recover(const DamagedSave& damage);
     void backUp();
-    std::filesystem::path backup(int age) const;
+    void makeRoomForNewestBackup() const;
+    std::vector<std::filesystem::path> backups() const;
     /// For a table that refuses writes.
     void rebuild();
     void keepOddValues();
