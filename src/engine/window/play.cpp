@@ -62,6 +62,7 @@ void play(Game game, const WindowOptions& options) {
             speaker.emplace();
         pacer.finishFrame(now, window.refreshSeconds());
     }
+    runtime.finish();
 }
 
 } // namespace engine

@@ -17,7 +17,7 @@ struct WindowOptions {
 /// The real machine: its clock, language and network, and a seed of its own for every launch.
 Machine thisMachine(std::filesystem::path saveFile);
 
-/// Plays the game in a window until the player closes it. Throws `Error` when it cannot.
+/// Plays the game in a window until the player closes it, and saves it then. Throws when either cannot be done.
 void play(Game game, const WindowOptions& options);
 
 /// Shows why the game cannot be played in a box of its own, when there is a display, until the player closes it.
