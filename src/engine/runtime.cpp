@@ -103,9 +103,19 @@ Runtime::Runtime(Game game, Machine machine) {
 }
 
 Runtime::~Runtime() {
-    // An error has cut its frame short, and half a frame must not be saved.
-    if (!midFrame_)
+    // A destructor cannot throw, so a failure here is only told to the terminal.
+    if (lastSaveDue())
         services_->save.flush();
+}
+
+void Runtime::finish() {
+    if (lastSaveDue())
+        services_->save.write();
+}
+
+bool Runtime::lastSaveDue() {
+    // An error or a lost display can cut a frame short, and half a frame must not be saved.
+    return !std::exchange(finished_, true) && !midFrame_;
 }
 
 void Runtime::frame(double realSeconds, const std::function<void()>& draw) {

@@ -31,6 +31,9 @@ public:
 
     /// Runs one frame, calling `draw` at the moment when the frame is ready to be drawn.
     void frame(double realSeconds, const std::function<void()>& draw = {});
+    /// Writes what the frames have changed, as the game ends; no frame may follow. Nothing will try again, so what
+    /// keeps it from the disk is thrown.
+    void finish();
     Controls& controls();
     Machine& machine();
 
@@ -61,8 +64,12 @@ public:
     DrawStats drawStats() const;
 
 private:
+    /// Once.
+    bool lastSaveDue();
+
     std::unique_ptr<struct Services> services_;
     bool midFrame_ = false;
+    bool finished_ = false;
 };
 
 } // namespace engine

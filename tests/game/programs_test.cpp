@@ -1,5 +1,7 @@
 // The two programs, run as a user would run them.
 
+#include "garage/settings/settings.h"
+#include "support/journeys.h"
 #include "support/program.h"
 #include "support/session.h"
 #include "support/virtual_display.h"
@@ -8,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -29,6 +32,18 @@ class Programs : public testing::Test {
 protected:
     std::string command(const std::string& name, const fs::path& saveFile) const {
         return shellWord(program(name)) + " --save " + shellWord(saveFile);
+    }
+    /// Waits for the game's box of a failure on that display, and closes it as a player would.
+    static void closeFailureBox(const VirtualDisplay& display) {
+        // A box that never comes is waited for no longer than this.
+        const auto xdotool = [&](const std::string& words) {
+            return Process(display.on("timeout 60 xdotool " + words)).readAll();
+        };
+        const std::string found = xdotool("search --sync --onlyvisible --name Scrapway");
+        ASSERT_FALSE(found.empty()) << "no box was shown";
+        const std::string box = std::to_string(std::stol(found));
+        EXPECT_EQ(xdotool("getwindowname " + box), "Scrapway\n");
+        xdotool("windowfocus --sync " + box + " key Return");
     }
     static void expectRefusal(const std::string& command, const std::string& naming) {
         Process process("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + command);
@@ -90,24 +105,50 @@ TEST_F(Programs, WhatCannotHoldASaveIsNamedInASentence) {
 }
 
 TEST_F(Programs, AFailureIsShownInABoxOnTheDisplayAsWell) {
-    Process server("Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null");
-    const std::string onDisplay = "env DISPLAY=:" + std::to_string(std::stoi(server.readLine())) + ' ';
-    // A box that never comes is waited for no longer than this.
-    const auto xdotool = [&](const std::string& words) {
-        return Process(onDisplay + "timeout 60 xdotool " + words).readAll();
-    };
+    const VirtualDisplay display("800x600");
     const fs::path nowhere = folder.file("nowhere/save.db");
     // SDL names the box in the locale's own encoding, and xdotool can search only plain names.
-    Process game(onDisplay + "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy LC_ALL=C " +
-                 command("scrapway", nowhere));
+    Process game(
+        display.on("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy LC_ALL=C " + command("scrapway", nowhere)));
 
     // The terminal is told at once, and the box then waits for the player.
     EXPECT_THAT(game.readLine(), AllOf(StartsWith("scrapway: cannot write the save "), HasSubstr("nowhere/save.db")));
-    const std::string found = xdotool("search --sync --onlyvisible --name Scrapway");
-    ASSERT_FALSE(found.empty()) << "no box was shown";
-    const std::string box = std::to_string(std::stol(found));
-    EXPECT_EQ(xdotool("getwindowname " + box), "Scrapway\n");
-    xdotool("windowfocus --sync " + box + " key Return");
+    closeFailureBox(display);
+    EXPECT_EQ(game.readAll(), "");
+    EXPECT_EQ(game.wait(), 1);
+}
+
+TEST_F(Programs, ALastSaveThatFailsAsThePlayerLeavesIsToldAndEndsInAFailure) {
+    const VirtualDisplay display("800x600");
+    engine::writeSave(save, {{"rus", 0}});
+    // A file that grows past the limit would otherwise end the game, where a full disk only turns the write away.
+    const auto usual = std::signal(SIGXFSZ, SIG_IGN);
+    Process game(display.on("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy LC_ALL=C " + command("scrapway", save)));
+    std::signal(SIGXFSZ, usual);
+    const std::string window = display.window("Scrapway");
+    ASSERT_TRUE(chooseRussianInWindow(display, window, save)) << "the game took no clicks";
+
+    // The disk is full from here on; the player chooses English, which the game keeps trying to write.
+    rlimit room{};
+    prlimit(game.id(), RLIMIT_FSIZE, nullptr, &room);
+    room.rlim_cur = 0;
+    ASSERT_EQ(prlimit(game.id(), RLIMIT_FSIZE, &room, nullptr), 0);
+    std::string said;
+    {
+        const std::jthread player([&](const std::stop_token& stop) {
+            while (!stop.stop_requested())
+                display.tap(window, uprightWindow, settings_zones::english);
+        });
+        do
+            said = game.readLine();
+        while (!said.empty() && !said.ends_with("it will be tried again\n"));
+    }
+    ASSERT_THAT(said, StartsWith("cannot write the save "));
+
+    // The player closes the window, and nothing will try again.
+    game.signal(SIGTERM);
+    ASSERT_THAT(game.readLine(), StartsWith("scrapway: cannot write the save "));
+    closeFailureBox(display);
     EXPECT_EQ(game.readAll(), "");
     EXPECT_EQ(game.wait(), 1);
 }

@@ -1,6 +1,7 @@
 #include "support/journeys.h"
 
 #include "garage/control/grid.h"
+#include "garage/settings/settings.h"
 #include "garage/zones.h"
 #include "profile/levels/level_info.h"
 #include "profile/levels/level_sets.h"
@@ -99,4 +100,18 @@ void passStartScreen(Session& game) {
 void playLevel(Session& game, int set, int level) {
     enterLevel(game, set, level);
     passStartScreen(game);
+}
+
+bool chooseRussianInWindow(const VirtualDisplay& display, const std::string& window,
+                           const std::filesystem::path& save) {
+    const auto saved = [&] {
+        const SavedValues values = readSave(save);
+        const auto found = values.find("rus");
+        return found != values.end() && found->second == SavedValue(std::int64_t{1});
+    };
+    for (int attempt = 0; attempt < 100 && !saved(); ++attempt) {
+        display.tap(window, uprightWindow, garage_zones::downLeft);
+        display.tap(window, uprightWindow, settings_zones::russian);
+    }
+    return saved();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/session.h"
+#include "support/virtual_display.h"
 
 // Ways through the garage, made by touch as a player makes them.
 
@@ -25,3 +26,10 @@ void enterLevel(Session& game, int set, int level);
 void passStartScreen(Session& game);
 /// Enters a level and begins to play it.
 void playLevel(Session& game, int set, int level);
+
+/// The size of the game's window, upright, on a display of 800 x 600.
+constexpr engine::Vec2 uprightWindow{304, 540};
+
+/// In the game's window, upright on such a display: opens the settings from the main screen and chooses Russian,
+/// again and again until the save holds it. Whether it does in the end.
+bool chooseRussianInWindow(const VirtualDisplay& display, const std::string& window, const std::filesystem::path& save);

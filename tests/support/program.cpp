@@ -4,8 +4,17 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
+
+namespace {
+
+int exitCode(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+} // namespace
 
 std::filesystem::path program(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
@@ -75,5 +84,23 @@ void Process::signal(int number) const {
 int Process::wait() {
     int status = 0;
     waitpid(std::exchange(pid_, 0), &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    return exitCode(status);
+}
+
+std::optional<int> Process::waitFor(std::chrono::milliseconds patience) {
+    const std::optional<int> code = exitWithin(pid_, patience);
+    if (code)
+        pid_ = 0;
+    return code;
+}
+
+std::optional<int> exitWithin(pid_t child, std::chrono::milliseconds patience) {
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) != child) {
+        if (std::chrono::steady_clock::now() >= giveUp)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return exitCode(status);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/render/bitmap.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <bit>
 #include <cstring>
@@ -87,6 +89,12 @@ std::string VirtualDisplay::xdotool(const std::string& words) const {
 
 std::string VirtualDisplay::window(const std::string& title) const {
     return std::to_string(std::stol(xdotool("search --sync --onlyvisible --name " + title)));
+}
+
+void VirtualDisplay::tap(const std::string& window, engine::Vec2 windowSize, engine::Rect zone) const {
+    const engine::Vec2 at = zone.centre() * windowSize;
+    xdotool(fmt::format("mousemove --window {} {} {} sleep 0.1 click 1", window, engine::roundToInt(at.x),
+                        engine::roundToInt(at.y)));
 }
 
 Owned<SDL_Surface> VirtualDisplay::pixels(const std::string& window) const {

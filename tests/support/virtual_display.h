@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/geometry.h"
 #include "engine/render/sdl.h"
 #include "support/program.h"
 
@@ -15,6 +16,8 @@ public:
     std::string xdotool(const std::string& words) const;
     /// The first window shown with this title, by its id; waits for it.
     std::string window(const std::string& title) const;
+    /// A click in the middle of a touch zone of the game's picture, which fills a window of that size.
+    void tap(const std::string& window, engine::Vec2 windowSize, engine::Rect zone) const;
     /// What a window shows now, four bytes a pixel in the order red, green, blue, alpha; null if it cannot be read.
     engine::Owned<SDL_Surface> pixels(const std::string& window) const;
 

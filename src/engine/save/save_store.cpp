@@ -239,24 +239,8 @@ void SaveStore::commit() {
 }
 
 void SaveStore::flush() {
-    if (changes_.empty())
-        return;
     try {
-        if (!database_)
-            reopen(); // A new file of the game's own did not get made last time.
-        if (oddValuesToKeep_)
-            keepOddValues();
-        try {
-            writeChanges();
-        } catch (const RefusedWrite&) {
-            // The trial write at open cannot foresee a rule that turns only some keys or values away.
-            note_.unsettle();
-            rebuild();
-            reopen();
-        }
-        changes_.clear();
-        failing_ = false;
-        ++commits_;
+        write();
     } catch (const std::runtime_error& error) {
         framesToRetry_ = framesBetweenRetries;
         if (!std::exchange(failing_, true)) {
@@ -264,6 +248,26 @@ void SaveStore::flush() {
             tellConsole("{}; it will be tried again", error.what());
         }
     }
+}
+
+void SaveStore::write() {
+    if (changes_.empty())
+        return;
+    if (!database_)
+        reopen(); // A new file of the game's own did not get made last time.
+    if (oddValuesToKeep_)
+        keepOddValues();
+    try {
+        writeChanges();
+    } catch (const RefusedWrite&) {
+        // The trial write at open cannot foresee a rule that turns only some keys or values away.
+        note_.unsettle();
+        rebuild();
+        reopen();
+    }
+    changes_.clear();
+    failing_ = false;
+    ++commits_;
 }
 
 void SaveStore::keepOddValues() {

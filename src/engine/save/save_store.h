@@ -38,6 +38,8 @@ public:
     void commit();
     /// As `commit`, without waiting.
     void flush();
+    /// As `flush`, for when nothing will try again: what keeps the changes from the disk is thrown.
+    void write();
     int commits() const { return commits_; }
     /// Each trouble is given once.
     std::optional<SaveTrouble> takeTrouble();

@@ -33,7 +33,9 @@ struct Named {
 };
 
 Named& named() {
-    static Named list;
+    // Never destroyed: a speaker's thread may still be waiting on it when something ends the process through `exit`,
+    // and destroying a condition that a thread waits on waits for that thread.
+    static Named& list = *new Named;
     return list;
 }
 

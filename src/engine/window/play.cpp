@@ -1,6 +1,7 @@
 #include "engine/window/play.h"
 
 #include "engine/sound/speaker.h"
+#include "engine/window/display_loss.h"
 #include "engine/window/launch.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ void play(Game game, const WindowOptions& options) {
     Launch launch(std::move(game), options);
     Runtime& runtime = launch.runtime();
     Window& window = launch.window();
+    const DisplayLoss displayLoss([&] { runtime.finish(); });
     std::optional<Speaker> speaker;
     Pacer pacer;
 
@@ -62,6 +64,7 @@ void play(Game game, const WindowOptions& options) {
             speaker.emplace();
         pacer.finishFrame(now, window.refreshSeconds());
     }
+    runtime.finish();
 }
 
 } // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/window/display_loss.h"
+
+#include "engine/core/console.h"
+
+#include <X11/Xlib.h>
+
+#include <cerrno>
+#include <dlfcn.h>
+#include <exception>
+#include <unistd.h>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+using SetHandler = XIOErrorHandler (*)(XIOErrorHandler);
+
+std::function<void()> lastSave;
+XIOErrorHandler previous = nullptr;
+
+/// SDL opens Xlib only for a display of that kind, so it is looked up here rather than linked.
+SetHandler setHandler() {
+    // Never closed, so that Xlib stays while it holds the handler.
+    static void* const library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    return library ? reinterpret_cast<SetHandler>(dlsym(library, "XSetIOErrorHandler")) : nullptr;
+}
+
+[[noreturn]] int leave(Display* display) {
+    std::string outcome = "what was played is saved";
+    try {
+        lastSave();
+    } catch (const std::exception& failure) {
+        outcome = failure.what();
+    }
+    tellConsole("{}: lost the display {}; the game ends, and {}", program_invocation_short_name, DisplayString(display),
+                outcome);
+    // Without the destructors, which may wait for threads; the system takes back what they would have freed.
+    _exit(1);
+}
+
+} // namespace
+
+DisplayLoss::DisplayLoss(std::function<void()> save) {
+    lastSave = std::move(save);
+    if (const SetHandler set = setHandler())
+        previous = set(leave);
+}
+
+DisplayLoss::~DisplayLoss() {
+    if (const SetHandler set = setHandler())
+        set(previous);
+    lastSave = nullptr;
+}
+
+} // namespace engine
