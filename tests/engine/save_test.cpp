@@ -218,8 +218,34 @@ TEST_F(Save, ATableThatRefusesWritesIsKeptAsItWasAndANewFileGoesOnWithItsValues)
          true},
         {"a trigger that drops the row",
          gameTable + values + "CREATE TRIGGER dropRow BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END", true},
+        {"a check on one key's values",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(key <> 'stars' OR value < 10));" + values, true},
+        {"a trigger that aborts for one key",
+         gameTable + values +
+             "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = 'stars' BEGIN SELECT RAISE(ABORT, 'no'); END",
+         true},
+        {"a trigger that drops one key's rows",
+         gameTable + values +
+             "CREATE TRIGGER dropRow BEFORE INSERT ON prefs WHEN new.key = 'stars' BEGIN SELECT RAISE(IGNORE); END",
+         true},
+        {"a trigger that takes a row away after it is written",
+         gameTable + values +
+             "CREATE TRIGGER forget AFTER INSERT ON prefs WHEN new.key = 'stars' BEGIN DELETE FROM prefs WHERE key = "
+             "new.key; END",
+         true},
+        {"values that must differ", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value UNIQUE);" + values, true},
+        {"a unique index on the values", gameTable + values + "CREATE UNIQUE INDEX oneEach ON prefs(value)", true},
+        {"an index on what the values hold",
+         gameTable + values + "CREATE INDEX byJson ON prefs(json_extract(value, '$'))", true},
+        {"an index of some rows only",
+         gameTable + values + "CREATE INDEX someRows ON prefs(value) WHERE json_extract(value, '$') > 0", true},
         {"the game's own, beside a table and an index of a tool",
          gameTable + values + "CREATE TABLE notes(text); CREATE INDEX byValue ON prefs(value)", false},
+        {"the game's own, beside a tool's view, trigger and index of another table",
+         gameTable + values +
+             "CREATE TABLE notes(text); CREATE INDEX byText ON notes(text); CREATE VIEW money AS SELECT value FROM "
+             "prefs WHERE key = 'money'; CREATE TRIGGER noNotes BEFORE INSERT ON notes BEGIN SELECT RAISE(IGNORE); END",
+         false},
     };
     int round = 0;
     for (const auto& c : cases) {
@@ -234,9 +260,12 @@ TEST_F(Save, ATableThatRefusesWritesIsKeptAsItWasAndANewFileGoesOnWithItsValues)
         EXPECT_EQ(told(game, SaveTrouble::Rebuilt), c.refuses);
         EXPECT_EQ(game->runtime().saved(), held);
         prefs::writeText("DailyStatus", "вход");
+        // The same value as the money's, under a key of its own.
+        prefs::writeInt("stars", 4321);
         game->frames(1);
         SavedValues written = held;
         written["DailyStatus"] = "вход";
+        written["stars"] = std::int64_t{4321};
         EXPECT_EQ(readSave(file), written);
         ASSERT_EQ(fs::exists(aside), c.refuses);
         EXPECT_TRUE(!c.refuses || bytesOf(aside) == bytes) << "kept as it was";
@@ -246,43 +275,28 @@ TEST_F(Save, ATableThatRefusesWritesIsKeptAsItWasAndANewFileGoesOnWithItsValues)
     }
 }
 
-TEST_F(Save, ATableThatRefusesSomeWritesOnlyIsKeptAsideAtTheFirstAndEveryChangeIsSaved) {
-    const std::string values = "INSERT INTO prefs VALUES('money', 4321), ('mus', 0.5);";
-    const struct {
-        const char* table;
-        std::string statements;
-    } cases[] = {
-        {"a check on the values",
-         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(key <> 'money' OR value < 4330));" + values},
-        {"a trigger for one key", gameTable + values +
-                                      "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = 'money' "
-                                      "BEGIN SELECT RAISE(ABORT, 'no'); END"},
-    };
-    int round = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.table);
-        file = folder.file(std::to_string(++round) + ".db");
-        runSql(file, c.statements);
-        const SavedValues held = readSave(file);
+TEST_F(Save, ARuleThatAnotherProgramAddsDuringPlayIsMetAtTheFirstRefusalAndEveryChangeIsSaved) {
+    runSql(file, std::string(gameTable) + "INSERT INTO prefs VALUES('money', 4321), ('mus', 0.5)");
+    const SavedValues held = readSave(file);
+    Session game = launch();
+    runSql(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = 'money' "
+                 "BEGIN SELECT RAISE(ABORT, 'no'); END");
 
-        Session game = launch();
-        EXPECT_FALSE(told(game, SaveTrouble::Rebuilt)) << "the trial write passes";
-        prefs::writeInt("money", 4400);
-        prefs::writeText("DailyStatus", "вход");
-        game->frames(2); // The notice comes in the frame after the write.
-        EXPECT_TRUE(told(game, SaveTrouble::Rebuilt));
-        EXPECT_FALSE(told(game, SaveTrouble::WriteFailed));
-        EXPECT_EQ(readSave(file.string() + ".unwritable"), held) << "kept as it stood";
-        prefs::writeInt("money", 4500);
-        game->frames(1);
-        SavedValues written = held;
-        written["money"] = std::int64_t{4500};
-        written["DailyStatus"] = "вход";
-        EXPECT_EQ(readSave(file), written);
+    prefs::writeInt("money", 4400);
+    prefs::writeText("DailyStatus", "вход");
+    game->frames(2); // The notice comes in the frame after the write.
+    EXPECT_TRUE(told(game, SaveTrouble::Rebuilt));
+    EXPECT_FALSE(told(game, SaveTrouble::WriteFailed));
+    EXPECT_EQ(readSave(file.string() + ".unwritable"), held) << "kept as it stood";
+    prefs::writeInt("money", 4500);
+    game->frames(1);
+    SavedValues written = held;
+    written["money"] = std::int64_t{4500};
+    written["DailyStatus"] = "вход";
+    EXPECT_EQ(readSave(file), written);
 
-        game.relaunch();
-        EXPECT_FALSE(told(game, SaveTrouble::Rebuilt)) << "told again";
-    }
+    game.relaunch();
+    EXPECT_FALSE(told(game, SaveTrouble::Rebuilt)) << "told again";
 }
 
 TEST_F(Save, ADamagedFileIsKeptAsideAndTheBackupTakesOver) {

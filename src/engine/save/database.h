@@ -35,7 +35,8 @@ public:
     /// Holds no table at all, as a new file does.
     bool blank();
     SavedValues readAll();
-    /// Whether its table stores what the game writes. A table that a tool made may refuse, or drop, any row.
+    /// Whether its table is the game's own, and so stores what the game writes. A table that a tool has made or changed
+    /// may refuse, or drop, any row.
     bool takesWrites();
     /// Gets the file ready for writing. Until then, nothing done here changes it.
     void prepareForWriting();
@@ -56,10 +57,9 @@ private:
     Statement prepare(const char* sql);
     /// True while there is a row.
     bool step(const Statement& statement);
-    void run(const char* sql);
+    void run(const std::string& sql);
     void check(int result);
     void writeRows(const SavedValues& values);
-    bool refusesTrialRows();
 
     std::filesystem::path file_;
     /// The files of the write-ahead log that were not there before this connection.

@@ -223,7 +223,7 @@ void SaveStore::flush() {
         try {
             writeChanges();
         } catch (const RefusedWrite&) {
-            // The trial write at open cannot foresee a rule that turns only some keys or values away.
+            // A rule that another program has put on the table since the launch.
             note_.unsettle();
             rebuild();
             reopen();
