@@ -76,6 +76,16 @@ protected:
             money.push_back(fs::exists(each) ? std::get<std::int64_t>(readSave(each).at("money")) : -1);
         return money;
     }
+    /// Copies the save's folder as files of their own: new inodes, and new times unless `keepTimes`.
+    fs::path copyFolder(const TempFolder& target, bool keepTimes) const {
+        for (const fs::path& each : fs::directory_iterator(file.parent_path())) {
+            const fs::path copy = target.file(each.filename());
+            fs::copy_file(each, copy);
+            if (keepTimes)
+                fs::last_write_time(copy, fs::last_write_time(each));
+        }
+        return target.file(file.filename());
+    }
     static bool told(const Session& game, SaveTrouble trouble) {
         return game.shows("trouble " + std::to_string(static_cast<int>(trouble)));
     }
@@ -432,22 +442,50 @@ TEST_F(Save, ALogIsAppliedOnlyToTheFileThatItWasWrittenOn) {
          },
          300},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.fault);
+    // The note as a game from before it noted the save's contents wrote it: nine numbers of eight bytes.
+    constexpr std::uintmax_t noteOfBefore = 72;
+    for (const auto& c : cases)
+        for (const bool cutNote : {false, true}) {
+            SCOPED_TRACE(c.fault + std::string(cutNote ? ", with a note of before" : ""));
+            for (const fs::path& each : fs::directory_iterator(file.parent_path()))
+                fs::remove(each);
+            launch({{"money", 100}});
+            launch({{"money", 200}});
+            launch({{"money", 300}});
+            c.make();
+            if (cutNote)
+                fs::resize_file(file.string() + ".lock", noteOfBefore);
+
+            const Session game = launch();
+            const bool setAside = c.money != 50;
+            EXPECT_EQ(prefs::readInt("money"), c.money);
+            EXPECT_EQ(told(game, SaveTrouble::LogSetAside), setAside);
+            EXPECT_EQ(fs::exists(log.string() + ".unused"), setAside);
+            // The launch has backed up what it opened, and the launch before is kept.
+            EXPECT_EQ(moneyIn({backup, backup.string() + ".1"}), (std::vector<std::int64_t>{c.money, 300}));
+        }
+}
+
+TEST_F(Save, ACopyOfTheFolderOfAKilledCopyGoesOnFromItsLastFrame) {
+    const struct {
+        const char* way;
+        bool keepsTimes;
+    } ways[] = {{"copied as cp -a copies", true}, {"put back by a backup program, at new times", false}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
         for (const fs::path& each : fs::directory_iterator(file.parent_path()))
             fs::remove(each);
         launch({{"money", 100}});
         launch({{"money", 200}});
-        launch({{"money", 300}});
-        c.make();
+        killedAfterSaving(file, 50);
+        ASSERT_GT(fs::file_size(file.string() + "-wal"), 0) << "the kill left no log";
 
-        const Session game = launch();
-        const bool setAside = c.money != 50;
-        EXPECT_EQ(prefs::readInt("money"), c.money);
-        EXPECT_EQ(told(game, SaveTrouble::LogSetAside), setAside);
-        EXPECT_EQ(fs::exists(log.string() + ".unused"), setAside);
-        // The launch has backed up what it opened, and the launch before is kept.
-        EXPECT_EQ(moneyIn({backup, backup.string() + ".1"}), (std::vector<std::int64_t>{c.money, 300}));
+        const TempFolder elsewhere;
+        const fs::path copied = copyFolder(elsewhere, way.keepsTimes);
+        const Session game = launchOn(copied);
+        EXPECT_EQ(prefs::readInt("money"), 50);
+        EXPECT_FALSE(told(game, SaveTrouble::LogSetAside));
+        EXPECT_FALSE(fs::exists(copied.string() + "-wal.unused"));
     }
 }
 
@@ -601,10 +639,16 @@ TEST_F(Save, KilledWhileItsLogIsTakenInTheLogIsStillTheGamesOwn) {
         const fs::path log = file.string() + "-wal";
         ASSERT_LT(fs::exists(log) ? fs::file_size(log) : 0, logBytesAtMost) << "the log is never taken in";
 
-        Session game = launch();
-        ASSERT_TRUE(game->runtime().textsInView().empty()) << "the game's own log was set aside";
-        const int frame = prefs::readInt("frame");
-        ASSERT_TRUE(prefs::readText("bulk") == (frame == 0 ? "" : bulk + std::to_string(frame))) << "frame " << frame;
+        // A copy of the folder first, which leaves the folder itself as it was.
+        const TempFolder elsewhere;
+        for (const fs::path& save : {copyFolder(elsewhere, false), file}) {
+            SCOPED_TRACE(save);
+            Session game = launchOn(save);
+            ASSERT_TRUE(game->runtime().textsInView().empty()) << "the game's own log was set aside";
+            const int frame = prefs::readInt("frame");
+            ASSERT_TRUE(prefs::readText("bulk") == (frame == 0 ? "" : bulk + std::to_string(frame)))
+                << "frame " << frame;
+        }
     }
 }
 
