@@ -309,6 +309,17 @@ TEST_F(Save, ARuleThatAnotherProgramAddsDuringPlayIsMetAtTheFirstRefusalAndEvery
     EXPECT_FALSE(told(game, SaveTrouble::Rebuilt)) << "told again";
 }
 
+TEST_F(Save, ATableThatCannotBeKeptAsideOnAFullDiskIsToldAsAFullDisk) {
+    runSql(file, std::string(gameTable) + "INSERT INTO prefs VALUES('money', 4321)");
+    Session game = launch();
+    runSql(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+    onFullDisk(0, [&] {
+        prefs::writeInt("money", 4400);
+        game->frames(2);
+    });
+    EXPECT_TRUE(told(game, SaveTrouble::DiskFull));
+}
+
 TEST_F(Save, ADamagedFileIsKeptAsideAndTheBackupTakesOver) {
     const std::function<void()> damages[] = {
         [&] { std::ofstream(file) << std::string(4096, 'x'); },
@@ -375,7 +386,7 @@ TEST_F(Save, AFailedWriteIsReportedAndTriedAgain) {
         game->frames(3);
     });
 
-    EXPECT_TRUE(told(game, SaveTrouble::WriteFailed));
+    EXPECT_TRUE(told(game, SaveTrouble::DiskFull));
     game->wait(2);
     EXPECT_EQ(readSave(file), (SavedValues{{"money", 42}}));
 }

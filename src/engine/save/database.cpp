@@ -44,11 +44,43 @@ std::uint32_t bigEndian(std::span<const unsigned char> bytes) {
                            [](std::uint32_t sum, unsigned char byte) { return sum << 8 | byte; });
 }
 
-/// A write that failed for want of room. A file that may grow no further (a quota, a limit on file sizes) leaves the
-/// player with the same remedy as a full disk.
-bool outOfRoom(int result, int systemError) {
-    return result == SQLITE_FULL || ((result & 0xff) == SQLITE_IOERR &&
-                                     (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG));
+/// What the player is told of a failure that the system gave an error for.
+struct SystemTrouble {
+    int systemError;
+    SaveTrouble trouble;
+};
+constexpr SystemTrouble systemTroubles[] = {
+    // A file that may grow no further (a quota, a limit on file sizes) leaves the player with the same remedy as a
+    // full disk.
+    {ENOSPC, SaveTrouble::DiskFull}, {EDQUOT, SaveTrouble::DiskFull}, {EFBIG, SaveTrouble::DiskFull},
+    {EROFS, SaveTrouble::ReadOnly},  {EACCES, SaveTrouble::ReadOnly}, {EPERM, SaveTrouble::ReadOnly},
+    {EIO, SaveTrouble::DiskFault},
+};
+
+SaveTrouble troubleOfSystemError(int systemError) {
+    const auto* found = std::ranges::find(systemTroubles, systemError, &SystemTrouble::systemError);
+    return found == std::end(systemTroubles) ? SaveTrouble::WriteFailed : found->trouble;
+}
+
+/// What the player is told of a failure that SQLite gave this result for, going by the system's error where there is
+/// one.
+SaveTrouble troubleOf(int result, int systemError) {
+    using enum SaveTrouble;
+    switch (result & 0xff) {
+    case SQLITE_FULL:
+        return DiskFull;
+    case SQLITE_READONLY:
+        return ReadOnly;
+    case SQLITE_IOERR: {
+        // A failure to read or write, unless the system's error says more.
+        const SaveTrouble said = troubleOfSystemError(systemError);
+        return said == WriteFailed ? DiskFault : said;
+    }
+    case SQLITE_CANTOPEN:
+        return troubleOfSystemError(systemError);
+    default:
+        return WriteFailed;
+    }
 }
 
 /// What is wrong with a file that no whole database could be, going by its header.
@@ -128,14 +160,17 @@ Database::~Database() {
 void Database::check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return;
-    if (outOfRoom(result, sqlite3_system_errno(connection_.get())))
-        throw Error("cannot write the save " + file_.string() + ": the disk is full");
+    // SQLite keeps the system's error for a failed step, not for a failed commit, and the system's call that failed
+    // last is SQLite's own.
+    const SaveTrouble trouble = troubleOf(result, errno);
+    if (trouble == SaveTrouble::DiskFull)
+        throw FailedWrite("cannot write the save " + file_.string() + ": the disk is full", trouble);
     const std::string reason = file_.string() + ": " + sqlite3_errmsg(connection_.get());
     if (result == SQLITE_CONSTRAINT || result == SQLITE_MISMATCH)
         throw RefusedWrite("cannot write the save " + reason);
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
         throw DamagedSave("cannot read the save " + reason);
-    throw Error("cannot write the save " + reason);
+    throw FailedWrite("cannot write the save " + reason, trouble);
 }
 
 Database::Statement Database::prepare(const char* sql) {
@@ -189,7 +224,7 @@ bool Database::takesWrites() {
 
 void Database::prepareForWriting() {
     if (sqlite3_db_readonly(connection_.get(), "main") != 0)
-        throw Error("cannot write the save " + file_.string() + ": it is read-only");
+        throw FailedWrite("cannot write the save " + file_.string() + ": it is read-only", SaveTrouble::ReadOnly);
     run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS " + std::string(gameTable));
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     writing_ = true;
@@ -238,6 +273,15 @@ std::filesystem::path Database::copyBeside(const std::filesystem::path& target) 
 
 void Database::checkpoint() {
     sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+SaveTrouble writeTrouble(const std::exception& failure) {
+    if (const auto* failed = dynamic_cast<const FailedWrite*>(&failure))
+        return failed->trouble;
+    // Keeping a file aside, or putting one in its place.
+    if (const auto* refused = dynamic_cast<const std::filesystem::filesystem_error*>(&failure))
+        return troubleOfSystemError(refused->code().value());
+    return SaveTrouble::WriteFailed;
 }
 
 SavedValues readSave(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/error.h"
+#include "engine/save/save_trouble.h"
 #include "engine/save/saved_value.h"
 
 #include <functional>
@@ -22,6 +23,13 @@ public:
 class RefusedWrite : public Error {
 public:
     using Error::Error;
+};
+
+/// The file could not be written to, for a reason that the player is to be told.
+class FailedWrite : public Error {
+public:
+    FailedWrite(const std::string& what, SaveTrouble trouble) : Error(what), trouble(trouble) {}
+    SaveTrouble trouble;
 };
 
 /// A connection to a save file. Its failures are `Error`s that name the file.
@@ -73,5 +81,7 @@ private:
 std::filesystem::path sibling(const std::filesystem::path& file, const std::string& ending);
 /// Removes what a copy to `target` that was cut short has left.
 void removeUnfinishedCopy(const std::filesystem::path& target);
+/// What the player is to be told of a write to the save, or to a file beside it, that failed so.
+SaveTrouble writeTrouble(const std::exception& failure);
 
 } // namespace engine

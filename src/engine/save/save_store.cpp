@@ -234,7 +234,7 @@ void SaveStore::flush() {
     } catch (const std::runtime_error& error) {
         framesToRetry_ = framesBetweenRetries;
         if (!std::exchange(failing_, true)) {
-            trouble_ = SaveTrouble::WriteFailed;
+            trouble_ = writeTrouble(error);
             tellConsole("{}; it will be tried again", error.what());
         }
     }
