@@ -23,8 +23,23 @@ std::string describe(engine::SaveTrouble trouble) {
             "Your save was damaged and had no backup. The game starts afresh, and the damaged file is kept."}
             .text();
     case WriteFailed:
+        return Bilingual{"Не удалось сохранить игру. Игра попробует еще раз.",
+                         "The game could not be saved. It will keep trying."}
+            .text();
+    case DiskFull:
         return Bilingual{"Не удалось сохранить игру. Проверьте место на диске: игра попробует еще раз.",
                          "The game could not be saved. Check your disk space: it will keep trying."}
+            .text();
+    case ReadOnly:
+        return Bilingual{"Не удалось сохранить игру: файл сохранения или его диск доступен только для чтения. Игра "
+                         "попробует еще раз.",
+                         "The game could not be saved: the save file, or its disk, is read-only. It will keep trying."}
+            .text();
+    case DiskFault:
+        return Bilingual{"Не удалось сохранить игру: диск не смог прочитать или записать файл сохранения. Игра "
+                         "попробует еще раз.",
+                         "The game could not be saved: the disk failed to read or write the save file. It will keep "
+                         "trying."}
             .text();
     case Rebuilt:
         return Bilingual{"Таблица в файле сохранения не от этой игры, и записать в нее нельзя. Игра продолжена "

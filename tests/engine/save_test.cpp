@@ -87,6 +87,16 @@ protected:
             }
         return money;
     }
+    /// Copies the save's folder as files of their own: new inodes, and new times unless `keepTimes`.
+    fs::path copyFolder(const TempFolder& target, bool keepTimes) const {
+        for (const fs::path& each : fs::directory_iterator(file.parent_path())) {
+            const fs::path copy = target.file(each.filename());
+            fs::copy_file(each, copy);
+            if (keepTimes)
+                fs::last_write_time(copy, fs::last_write_time(each));
+        }
+        return target.file(file.filename());
+    }
     static bool told(const Session& game, SaveTrouble trouble) {
         return game.shows("trouble " + std::to_string(static_cast<int>(trouble)));
     }
@@ -229,8 +239,34 @@ TEST_F(Save, ATableThatRefusesWritesIsKeptAsItWasAndANewFileGoesOnWithItsValues)
          true},
         {"a trigger that drops the row",
          gameTable + values + "CREATE TRIGGER dropRow BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END", true},
+        {"a check on one key's values",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(key <> 'stars' OR value < 10));" + values, true},
+        {"a trigger that aborts for one key",
+         gameTable + values +
+             "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = 'stars' BEGIN SELECT RAISE(ABORT, 'no'); END",
+         true},
+        {"a trigger that drops one key's rows",
+         gameTable + values +
+             "CREATE TRIGGER dropRow BEFORE INSERT ON prefs WHEN new.key = 'stars' BEGIN SELECT RAISE(IGNORE); END",
+         true},
+        {"a trigger that takes a row away after it is written",
+         gameTable + values +
+             "CREATE TRIGGER forget AFTER INSERT ON prefs WHEN new.key = 'stars' BEGIN DELETE FROM prefs WHERE key = "
+             "new.key; END",
+         true},
+        {"values that must differ", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value UNIQUE);" + values, true},
+        {"a unique index on the values", gameTable + values + "CREATE UNIQUE INDEX oneEach ON prefs(value)", true},
+        {"an index on what the values hold",
+         gameTable + values + "CREATE INDEX byJson ON prefs(json_extract(value, '$'))", true},
+        {"an index of some rows only",
+         gameTable + values + "CREATE INDEX someRows ON prefs(value) WHERE json_extract(value, '$') > 0", true},
         {"the game's own, beside a table and an index of a tool",
          gameTable + values + "CREATE TABLE notes(text); CREATE INDEX byValue ON prefs(value)", false},
+        {"the game's own, beside a tool's view, trigger and index of another table",
+         gameTable + values +
+             "CREATE TABLE notes(text); CREATE INDEX byText ON notes(text); CREATE VIEW money AS SELECT value FROM "
+             "prefs WHERE key = 'money'; CREATE TRIGGER noNotes BEFORE INSERT ON notes BEGIN SELECT RAISE(IGNORE); END",
+         false},
     };
     int round = 0;
     for (const auto& c : cases) {
@@ -245,9 +281,12 @@ TEST_F(Save, ATableThatRefusesWritesIsKeptAsItWasAndANewFileGoesOnWithItsValues)
         EXPECT_EQ(told(game, SaveTrouble::Rebuilt), c.refuses);
         EXPECT_EQ(game->runtime().saved(), held);
         prefs::writeText("DailyStatus", "вход");
+        // The same value as the money's, under a key of its own.
+        prefs::writeInt("stars", 4321);
         game->frames(1);
         SavedValues written = held;
         written["DailyStatus"] = "вход";
+        written["stars"] = std::int64_t{4321};
         EXPECT_EQ(readSave(file), written);
         ASSERT_EQ(fs::exists(aside), c.refuses);
         EXPECT_TRUE(!c.refuses || bytesOf(aside) == bytes) << "kept as it was";
@@ -257,43 +296,39 @@ TEST_F(Save, ATableThatRefusesWritesIsKeptAsItWasAndANewFileGoesOnWithItsValues)
     }
 }
 
-TEST_F(Save, ATableThatRefusesSomeWritesOnlyIsKeptAsideAtTheFirstAndEveryChangeIsSaved) {
-    const std::string values = "INSERT INTO prefs VALUES('money', 4321), ('mus', 0.5);";
-    const struct {
-        const char* table;
-        std::string statements;
-    } cases[] = {
-        {"a check on the values",
-         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(key <> 'money' OR value < 4330));" + values},
-        {"a trigger for one key", gameTable + values +
-                                      "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = 'money' "
-                                      "BEGIN SELECT RAISE(ABORT, 'no'); END"},
-    };
-    int round = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.table);
-        file = folder.file(std::to_string(++round) + ".db");
-        runSql(file, c.statements);
-        const SavedValues held = readSave(file);
+TEST_F(Save, ARuleThatAnotherProgramAddsDuringPlayIsMetAtTheFirstRefusalAndEveryChangeIsSaved) {
+    runSql(file, std::string(gameTable) + "INSERT INTO prefs VALUES('money', 4321), ('mus', 0.5)");
+    const SavedValues held = readSave(file);
+    Session game = launch();
+    runSql(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = 'money' "
+                 "BEGIN SELECT RAISE(ABORT, 'no'); END");
 
-        Session game = launch();
-        EXPECT_FALSE(told(game, SaveTrouble::Rebuilt)) << "the trial write passes";
+    prefs::writeInt("money", 4400);
+    prefs::writeText("DailyStatus", "вход");
+    game->frames(2); // The notice comes in the frame after the write.
+    EXPECT_TRUE(told(game, SaveTrouble::Rebuilt));
+    EXPECT_FALSE(told(game, SaveTrouble::WriteFailed));
+    EXPECT_EQ(readSave(file.string() + ".unwritable"), held) << "kept as it stood";
+    prefs::writeInt("money", 4500);
+    game->frames(1);
+    SavedValues written = held;
+    written["money"] = std::int64_t{4500};
+    written["DailyStatus"] = "вход";
+    EXPECT_EQ(readSave(file), written);
+
+    game.relaunch();
+    EXPECT_FALSE(told(game, SaveTrouble::Rebuilt)) << "told again";
+}
+
+TEST_F(Save, ATableThatCannotBeKeptAsideOnAFullDiskIsToldAsAFullDisk) {
+    runSql(file, std::string(gameTable) + "INSERT INTO prefs VALUES('money', 4321)");
+    Session game = launch();
+    runSql(file, "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+    onFullDisk(0, [&] {
         prefs::writeInt("money", 4400);
-        prefs::writeText("DailyStatus", "вход");
-        game->frames(2); // The notice comes in the frame after the write.
-        EXPECT_TRUE(told(game, SaveTrouble::Rebuilt));
-        EXPECT_FALSE(told(game, SaveTrouble::WriteFailed));
-        EXPECT_EQ(readSave(file.string() + ".unwritable"), held) << "kept as it stood";
-        prefs::writeInt("money", 4500);
-        game->frames(1);
-        SavedValues written = held;
-        written["money"] = std::int64_t{4500};
-        written["DailyStatus"] = "вход";
-        EXPECT_EQ(readSave(file), written);
-
-        game.relaunch();
-        EXPECT_FALSE(told(game, SaveTrouble::Rebuilt)) << "told again";
-    }
+        game->frames(2);
+    });
+    EXPECT_TRUE(told(game, SaveTrouble::DiskFull));
 }
 
 TEST_F(Save, ADamagedFileIsKeptAsideAndTheBackupTakesOver) {
@@ -413,7 +448,7 @@ TEST_F(Save, AFailedWriteIsReportedAndTriedAgain) {
         game->frames(3);
     });
 
-    EXPECT_TRUE(told(game, SaveTrouble::WriteFailed));
+    EXPECT_TRUE(told(game, SaveTrouble::DiskFull));
     game->wait(2);
     EXPECT_EQ(readSave(file), (SavedValues{{"money", 42}}));
 }
@@ -480,22 +515,50 @@ TEST_F(Save, ALogIsAppliedOnlyToTheFileThatItWasWrittenOn) {
          },
          300},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.fault);
+    // The note as a game from before it noted the save's contents wrote it: nine numbers of eight bytes.
+    constexpr std::uintmax_t noteOfBefore = 72;
+    for (const auto& c : cases)
+        for (const bool cutNote : {false, true}) {
+            SCOPED_TRACE(c.fault + std::string(cutNote ? ", with a note of before" : ""));
+            for (const fs::path& each : fs::directory_iterator(file.parent_path()))
+                fs::remove(each);
+            launch({{"money", 100}});
+            launch({{"money", 200}});
+            launch({{"money", 300}});
+            c.make();
+            if (cutNote)
+                fs::resize_file(file.string() + ".lock", noteOfBefore);
+
+            const Session game = launch();
+            const bool setAside = c.money != 50;
+            EXPECT_EQ(prefs::readInt("money"), c.money);
+            EXPECT_EQ(told(game, SaveTrouble::LogSetAside), setAside);
+            EXPECT_EQ(fs::exists(log.string() + ".unused"), setAside);
+            // The launch has backed up what it opened, and the launch before is kept.
+            EXPECT_EQ(moneyIn({backup, backup.string() + ".1"}), (std::vector<std::int64_t>{c.money, 300}));
+        }
+}
+
+TEST_F(Save, ACopyOfTheFolderOfAKilledCopyGoesOnFromItsLastFrame) {
+    const struct {
+        const char* way;
+        bool keepsTimes;
+    } ways[] = {{"copied as cp -a copies", true}, {"put back by a backup program, at new times", false}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
         for (const fs::path& each : fs::directory_iterator(file.parent_path()))
             fs::remove(each);
         launch({{"money", 100}});
         launch({{"money", 200}});
-        launch({{"money", 300}});
-        c.make();
+        killedAfterSaving(file, 50);
+        ASSERT_GT(fs::file_size(file.string() + "-wal"), 0) << "the kill left no log";
 
-        const Session game = launch();
-        const bool setAside = c.money != 50;
-        EXPECT_EQ(prefs::readInt("money"), c.money);
-        EXPECT_EQ(told(game, SaveTrouble::LogSetAside), setAside);
-        EXPECT_EQ(fs::exists(log.string() + ".unused"), setAside);
-        // The launch has backed up what it opened, and the launch before is kept.
-        EXPECT_EQ(moneyIn({backup, backup.string() + ".1"}), (std::vector<std::int64_t>{c.money, 300}));
+        const TempFolder elsewhere;
+        const fs::path copied = copyFolder(elsewhere, way.keepsTimes);
+        const Session game = launchOn(copied);
+        EXPECT_EQ(prefs::readInt("money"), 50);
+        EXPECT_FALSE(told(game, SaveTrouble::LogSetAside));
+        EXPECT_FALSE(fs::exists(copied.string() + "-wal.unused"));
     }
 }
 
@@ -663,10 +726,16 @@ TEST_F(Save, KilledWhileItsLogIsTakenInTheLogIsStillTheGamesOwn) {
         const fs::path log = file.string() + "-wal";
         ASSERT_LT(fs::exists(log) ? fs::file_size(log) : 0, logBytesAtMost) << "the log is never taken in";
 
-        Session game = launch();
-        ASSERT_TRUE(game->runtime().textsInView().empty()) << "the game's own log was set aside";
-        const int frame = prefs::readInt("frame");
-        ASSERT_TRUE(prefs::readText("bulk") == (frame == 0 ? "" : bulk + std::to_string(frame))) << "frame " << frame;
+        // A copy of the folder first, which leaves the folder itself as it was.
+        const TempFolder elsewhere;
+        for (const fs::path& save : {copyFolder(elsewhere, false), file}) {
+            SCOPED_TRACE(save);
+            Session game = launchOn(save);
+            ASSERT_TRUE(game->runtime().textsInView().empty()) << "the game's own log was set aside";
+            const int frame = prefs::readInt("frame");
+            ASSERT_TRUE(prefs::readText("bulk") == (frame == 0 ? "" : bulk + std::to_string(frame)))
+                << "frame " << frame;
+        }
     }
 }
 

@@ -15,9 +15,8 @@ namespace {
 
 constexpr int smallestPage = 512;
 constexpr const char* logEndings[] = {"-wal", "-shm"};
-/// What a table that is not the game's answers a write with, where a full disk or another program would answer
-/// otherwise.
-constexpr int refusals[] = {SQLITE_ERROR, SQLITE_CONSTRAINT, SQLITE_MISMATCH};
+/// The game's table, as every version of the game has made it.
+constexpr std::string_view gameTable = "prefs(key TEXT PRIMARY KEY, value)";
 /// How long to wait for a tool that has the file open; a frame's write is tried again later anyway.
 constexpr int patienceMilliseconds = 50;
 
@@ -45,11 +44,43 @@ std::uint32_t bigEndian(std::span<const unsigned char> bytes) {
                            [](std::uint32_t sum, unsigned char byte) { return sum << 8 | byte; });
 }
 
-/// A write that failed for want of room. A file that may grow no further (a quota, a limit on file sizes) leaves the
-/// player with the same remedy as a full disk.
-bool outOfRoom(int result, int systemError) {
-    return result == SQLITE_FULL || ((result & 0xff) == SQLITE_IOERR &&
-                                     (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG));
+/// What the player is told of a failure that the system gave an error for.
+struct SystemTrouble {
+    int systemError;
+    SaveTrouble trouble;
+};
+constexpr SystemTrouble systemTroubles[] = {
+    // A file that may grow no further (a quota, a limit on file sizes) leaves the player with the same remedy as a
+    // full disk.
+    {ENOSPC, SaveTrouble::DiskFull}, {EDQUOT, SaveTrouble::DiskFull}, {EFBIG, SaveTrouble::DiskFull},
+    {EROFS, SaveTrouble::ReadOnly},  {EACCES, SaveTrouble::ReadOnly}, {EPERM, SaveTrouble::ReadOnly},
+    {EIO, SaveTrouble::DiskFault},
+};
+
+SaveTrouble troubleOfSystemError(int systemError) {
+    const auto* found = std::ranges::find(systemTroubles, systemError, &SystemTrouble::systemError);
+    return found == std::end(systemTroubles) ? SaveTrouble::WriteFailed : found->trouble;
+}
+
+/// What the player is told of a failure that SQLite gave this result for, going by the system's error where there is
+/// one.
+SaveTrouble troubleOf(int result, int systemError) {
+    using enum SaveTrouble;
+    switch (result & 0xff) {
+    case SQLITE_FULL:
+        return DiskFull;
+    case SQLITE_READONLY:
+        return ReadOnly;
+    case SQLITE_IOERR: {
+        // A failure to read or write, unless the system's error says more.
+        const SaveTrouble said = troubleOfSystemError(systemError);
+        return said == WriteFailed ? DiskFault : said;
+    }
+    case SQLITE_CANTOPEN:
+        return troubleOfSystemError(systemError);
+    default:
+        return WriteFailed;
+    }
 }
 
 /// What is wrong with a file that no whole database could be, going by its header.
@@ -129,14 +160,17 @@ Database::~Database() {
 void Database::check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return;
-    if (outOfRoom(result, sqlite3_system_errno(connection_.get())))
-        throw Error("cannot write the save " + file_.string() + ": the disk is full");
+    // SQLite keeps the system's error for a failed step, not for a failed commit, and the system's call that failed
+    // last is SQLite's own.
+    const SaveTrouble trouble = troubleOf(result, errno);
+    if (trouble == SaveTrouble::DiskFull)
+        throw FailedWrite("cannot write the save " + file_.string() + ": the disk is full", trouble);
     const std::string reason = file_.string() + ": " + sqlite3_errmsg(connection_.get());
     if (result == SQLITE_CONSTRAINT || result == SQLITE_MISMATCH)
         throw RefusedWrite("cannot write the save " + reason);
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
         throw DamagedSave("cannot read the save " + reason);
-    throw Error("cannot write the save " + reason);
+    throw FailedWrite("cannot write the save " + reason, trouble);
 }
 
 Database::Statement Database::prepare(const char* sql) {
@@ -151,8 +185,8 @@ bool Database::step(const Statement& statement) {
     return result == SQLITE_ROW;
 }
 
-void Database::run(const char* sql) {
-    check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+void Database::run(const std::string& sql) {
+    check(sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr));
 }
 
 bool Database::blank() {
@@ -174,32 +208,24 @@ SavedValues Database::readAll() {
 }
 
 bool Database::takesWrites() {
-    // Rolled back, and tried before the file is set up for writing, this leaves the file as it was.
-    if (sqlite3_exec(connection_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return true; // Busy or read-only: that is for the writes themselves to find.
-    const bool refused = refusesTrialRows();
-    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    return !refused;
-}
-
-bool Database::refusesTrialRows() {
-    // Each kind of value, the second and third replacing the first as a later frame's write does.
-    const int written = sqlite3_exec(connection_.get(),
-                                     "INSERT OR REPLACE INTO prefs(key, value) VALUES"
-                                     "('trial row', 1), ('trial row', 0.5), ('trial row', 'text')",
-                                     nullptr, nullptr, nullptr);
-    if (written != SQLITE_OK)
-        return std::ranges::find(refusals, written) != std::end(refusals);
-    // A trigger may drop a row without a word.
-    const Statement row = prepare("SELECT value FROM prefs WHERE key = 'trial row'");
-    return !step(row) || textAt(row.get(), 0) != "text";
+    // The schema keeps the statement that made each table, so a table made as the game makes it holds what the game
+    // writes. On it, an index of plain columns that lets values repeat only speeds reads up; a trigger, or an index
+    // that wants its rows unique, or that works something out from them, can turn a write away or drop a row unseen.
+    const Statement verdict = prepare(
+        "SELECT (SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs') = ?"
+        " AND NOT EXISTS (SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'prefs' COLLATE NOCASE)"
+        " AND NOT EXISTS (SELECT 1 FROM pragma_index_list('prefs') AS made"
+        "   WHERE made.origin <> 'pk' AND (made.\"unique\" OR made.partial"
+        "     OR EXISTS (SELECT 1 FROM pragma_index_xinfo(made.name) WHERE key AND cid = -2)))");
+    const std::string made = "CREATE TABLE " + std::string(gameTable);
+    check(bindAt(verdict.get(), 1, made));
+    return step(verdict) && sqlite3_column_int(verdict.get(), 0) == 1;
 }
 
 void Database::prepareForWriting() {
     if (sqlite3_db_readonly(connection_.get(), "main") != 0)
-        throw Error("cannot write the save " + file_.string() + ": it is read-only");
-    run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+        throw FailedWrite("cannot write the save " + file_.string() + ": it is read-only", SaveTrouble::ReadOnly);
+    run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS " + std::string(gameTable));
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     writing_ = true;
 }
@@ -247,6 +273,15 @@ std::filesystem::path Database::copyBeside(const std::filesystem::path& target) 
 
 void Database::checkpoint() {
     sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+SaveTrouble writeTrouble(const std::exception& failure) {
+    if (const auto* failed = dynamic_cast<const FailedWrite*>(&failure))
+        return failed->trouble;
+    // Keeping a file aside, or putting one in its place.
+    if (const auto* refused = dynamic_cast<const std::filesystem::filesystem_error*>(&failure))
+        return troubleOfSystemError(refused->code().value());
+    return SaveTrouble::WriteFailed;
 }
 
 SavedValues readSave(const std::filesystem::path& file) {

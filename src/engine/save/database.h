@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/error.h"
+#include "engine/save/save_trouble.h"
 #include "engine/save/saved_value.h"
 
 #include <functional>
@@ -24,6 +25,13 @@ public:
     using Error::Error;
 };
 
+/// The file could not be written to, for a reason that the player is to be told.
+class FailedWrite : public Error {
+public:
+    FailedWrite(const std::string& what, SaveTrouble trouble) : Error(what), trouble(trouble) {}
+    SaveTrouble trouble;
+};
+
 /// A connection to a save file. Its failures are `Error`s that name the file.
 class Database {
 public:
@@ -35,7 +43,8 @@ public:
     /// Holds no table at all, as a new file does.
     bool blank();
     SavedValues readAll();
-    /// Whether its table stores what the game writes. A table that a tool made may refuse, or drop, any row.
+    /// Whether its table is the game's own, and so stores what the game writes. A table that a tool has made or changed
+    /// may refuse, or drop, any row.
     bool takesWrites();
     /// Gets the file ready for writing. Until then, nothing done here changes it.
     void prepareForWriting();
@@ -56,10 +65,9 @@ private:
     Statement prepare(const char* sql);
     /// True while there is a row.
     bool step(const Statement& statement);
-    void run(const char* sql);
+    void run(const std::string& sql);
     void check(int result);
     void writeRows(const SavedValues& values);
-    bool refusesTrialRows();
 
     std::filesystem::path file_;
     /// The files of the write-ahead log that were not there before this connection.
@@ -73,5 +81,7 @@ private:
 std::filesystem::path sibling(const std::filesystem::path& file, const std::string& ending);
 /// Removes what a copy to `target` that was cut short has left.
 void removeUnfinishedCopy(const std::filesystem::path& target);
+/// What the player is to be told of a write to the save, or to a file beside it, that failed so.
+SaveTrouble writeTrouble(const std::exception& failure);
 
 } // namespace engine

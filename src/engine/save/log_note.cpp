@@ -2,8 +2,10 @@
 
 #include "engine/save/database.h"
 
+#include <cstddef>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <numeric>
 #include <optional>
 #include <sys/stat.h>
@@ -32,6 +34,18 @@ std::optional<std::array<std::uint64_t, 2>> saltsOf(const std::filesystem::path&
     return std::array{word(saltsOffset), word(saltsOffset + 4)};
 }
 
+/// A fingerprint of the file's bytes (FNV-1a), zero where it cannot be read.
+std::uint64_t contentsOf(const std::filesystem::path& file) {
+    constexpr std::uint64_t offsetBasis = 0xcbf2'9ce4'8422'2325;
+    constexpr std::uint64_t prime = 0x100'0000'01b3;
+    std::ifstream bytes(file, std::ios::binary);
+    if (!bytes)
+        return 0;
+    return std::accumulate(std::istreambuf_iterator<char>(bytes), {}, offsetBasis, [](std::uint64_t sum, char byte) {
+        return (sum ^ static_cast<unsigned char>(byte)) * prime;
+    });
+}
+
 } // namespace
 
 LogNote::LogNote(std::filesystem::path save, const std::filesystem::path& note)
@@ -44,21 +58,34 @@ LogNote::~LogNote() {
 }
 
 bool LogNote::vouchesForLog() const {
+    // A note of a game from before the save's contents were noted ends where they begin.
+    constexpr auto shortestNote = static_cast<ssize_t>(offsetof(Record, contents));
     Record noted;
     const auto salts = saltsOf(log_);
-    if (!salts || pread(descriptor_, &noted, sizeof noted, 0) != sizeof noted || noted.mark != noteMark)
+    if (!salts || pread(descriptor_, &noted, sizeof noted, 0) < shortestNote || noted.mark != noteMark)
         return true;
     const bool begunHere =
         noted.logMayBegin != 0 || *salts == noted.salts || (*salts)[0] == ((noted.salts[0] + 1) & saltMask);
-    return begunHere && (noted.fileMayChange != 0 || fileNow() == noted.file);
+    if (!begunHere || noted.fileMayChange != 0)
+        return begunHere;
+    // The file as it was, or a copy of it: a backup put back by hand holds other bytes.
+    return fileNow() == noted.file || (noted.contents != 0 && contentsOf(save_) == noted.contents);
 }
 
 void LogNote::settle(bool logMayBegin) {
     const auto salts = saltsOf(log_);
+    const auto file = fileNow();
     keep({.mark = noteMark,
           .logMayBegin = !salts && logMayBegin,
           .salts = salts.value_or(std::array<std::uint64_t, 2>{}),
-          .file = fileNow()});
+          .file = file,
+          .contents = contentsNow(file)});
+}
+
+std::uint64_t LogNote::contentsNow(const std::array<std::uint64_t, 4>& file) const {
+    // The game changes the file only while the note is unsettled, so its bytes are read again after that, or where the
+    // file is not the one noted; the frames' writes in between read none of them.
+    return kept_.contents != 0 && kept_.fileMayChange == 0 && kept_.file == file ? kept_.contents : contentsOf(save_);
 }
 
 void LogNote::unsettle() {

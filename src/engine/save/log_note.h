@@ -8,7 +8,8 @@ namespace engine {
 
 /// What the game notes about the write-ahead log that it writes beside the save. SQLite applies whatever log lies
 /// beside a file, one copied from another file or one that a save restored by hand has since outdated alike; the
-/// note tells the game's own log, which holds the last moments of a copy that was killed, from those.
+/// note tells the game's own log, which holds the last moments of a copy that was killed, from those. A log and its
+/// save are known by what they hold, so a copy of the folder that they lie in goes on from its last moments too.
 class LogNote {
 public:
     /// Kept in `note`, a file that no one else writes to.
@@ -36,11 +37,16 @@ private:
         std::array<std::uint64_t, 2> salts{};
         /// Device, inode, size and the time of the last change in nanoseconds.
         std::array<std::uint64_t, 4> file{};
+        /// A fingerprint of the save's bytes, which a copy keeps where it has a device, inode and times of its own.
+        /// Zero where it is not known, as in a note of a game from before it was kept.
+        std::uint64_t contents = 0;
         bool operator==(const Record&) const = default;
     };
 
     void keep(const Record& record);
     std::array<std::uint64_t, 4> fileNow() const;
+    /// That of the save as it is now: the one kept when the file itself is unchanged since it was noted.
+    std::uint64_t contentsNow(const std::array<std::uint64_t, 4>& file) const;
 
     std::filesystem::path save_;
     std::filesystem::path log_;

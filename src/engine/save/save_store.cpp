@@ -244,7 +244,7 @@ void SaveStore::flush() {
     } catch (const std::runtime_error& error) {
         framesToRetry_ = framesBetweenRetries;
         if (!std::exchange(failing_, true)) {
-            trouble_ = SaveTrouble::WriteFailed;
+            trouble_ = writeTrouble(error);
             tellConsole("{}; it will be tried again", error.what());
         }
     }
@@ -260,7 +260,7 @@ void SaveStore::write() {
     try {
         writeChanges();
     } catch (const RefusedWrite&) {
-        // The trial write at open cannot foresee a rule that turns only some keys or values away.
+        // A rule that another program has put on the table since the launch.
         note_.unsettle();
         rebuild();
         reopen();

@@ -10,8 +10,14 @@ enum class SaveTrouble {
     StartedAfresh,
     /// The log beside the file was not written on it as it is now, and has been kept aside unused.
     LogSetAside,
-    /// A write failed, and will be tried again.
+    /// A write failed, and will be tried again. The next three say why, where the system has said it.
     WriteFailed,
+    /// The disk, or the room that the player may take on it, is full.
+    DiskFull,
+    /// The file, or the disk that it is on, takes no writes.
+    ReadOnly,
+    /// The disk could not read or write the file.
+    DiskFault,
     /// The file's table refused writes. It is kept as it was, and a new file goes on with what it held.
     Rebuilt,
     /// Texts that are not numbers were about to be written over by numbers, and a copy of the save was kept first.
