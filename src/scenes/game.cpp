@@ -19,8 +19,10 @@ std::string describe(engine::SaveTrouble trouble) {
             .text();
     case StartedAfresh:
         return Bilingual{
-            "Сохранение повреждено, резервной копии нет. Игра начата заново, а поврежденный файл отложен.",
-            "Your save was damaged and had no backup. The game starts afresh, and the damaged file is kept."}
+            "Сохранение повреждено, и целой резервной копии не нашлось. Игра начата заново, а поврежденный файл "
+            "отложен.",
+            "Your save was damaged, and no whole backup of it was found. The game starts afresh, and the damaged "
+            "file is kept."}
             .text();
     case WriteFailed:
         return Bilingual{"Не удалось сохранить игру. Игра попробует еще раз.",
@@ -42,10 +44,11 @@ std::string describe(engine::SaveTrouble trouble) {
                          "trying."}
             .text();
     case Rebuilt:
-        return Bilingual{"Таблица в файле сохранения не от этой игры, и записать в нее нельзя. Игра продолжена "
-                         "в новом файле с теми же данными, а старый отложен как был.",
-                         "The table in your save file is not the game's and cannot be written. The game goes on "
-                         "in a new file with what it held, and the old one is kept as it was."}
+        return Bilingual{"Таблица в файле сохранения не от этой игры: она может не принять или потерять то, что "
+                         "игра записывает. Игра продолжена в новом файле с теми же данными, а старый отложен как был.",
+                         "The table in your save file is not the game's own: it could refuse or lose what the game "
+                         "writes. The game goes on in a new file with what it held, and the old one is kept as it "
+                         "was."}
             .text();
     case OddValuesKept:
         return Bilingual{"В сохранении нашлись не числа там, где должны быть числа. Игра запишет поверх них числа, "

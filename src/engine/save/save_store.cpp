@@ -191,9 +191,10 @@ void SaveStore::rebuild() {
     rename(rebuilt, file_);
     database_ = std::make_unique<Database>(file_);
     trouble_ = SaveTrouble::Rebuilt;
-    tellConsole("the table in the save {} is not the game's and cannot be written; the file is kept as {}, and the "
-                "game goes on with what it held in a new one",
-                file_.string(), aside.string());
+    tellConsole(
+        "the table in the save {} is not the game's own and could refuse or drop what is written; the file is kept "
+        "as {}, and the game goes on with what it held in a new one",
+        file_.string(), aside.string());
 }
 
 void SaveStore::recover(const DamagedSave& damage) {
