@@ -1,5 +1,6 @@
 // The display goes away under a running game, as when the desktop session ends or the X server dies.
 
+#include "support/brittle_display.h"
 #include "support/journeys.h"
 
 #include <fmt/core.h>
@@ -51,6 +52,27 @@ TEST_P(LostDisplay, EndsTheGameAtOnceWithWhatWasPlayedSavedAndTheSaveFree) {
         game.signal(SIGKILL);
     ASSERT_TRUE(status) << "the game still runs " << patience.count() << " s after its display went";
     EXPECT_GT(*status, 0);
+    EXPECT_THAT(game.readAll(), HasSubstr("scrapway: lost the display"));
+
+    Process next(shellWord(program("playtest")) + " --save " + shellWord(save));
+    next.write("saved\n");
+    EXPECT_THAT(next.readAll(), HasSubstr(R"("rus":1)"));
+}
+
+TEST(LostDisplayAtTheLaunch, EndsTheGameTheSameWayWithTheSaveFree) {
+    TempFolder folder;
+    const fs::path save = folder.file("save.db");
+    engine::writeSave(save, {{"rus", 1}});
+    const VirtualDisplay display("800x600");
+    std::optional<BrittleDisplay> brittle(display);
+    Process game(brittle->on("env ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy LANG=C " +
+                             shellWord(program("scrapway")) + " --save " + shellWord(save)));
+    const std::optional<int> status = game.waitFor(patience);
+    if (!status)
+        game.signal(SIGKILL);
+    ASSERT_TRUE(status) << "the game still runs " << patience.count() << " s after its display went";
+    brittle.reset();
+    EXPECT_EQ(*status, 1);
     EXPECT_THAT(game.readAll(), HasSubstr("scrapway: lost the display"));
 
     Process next(shellWord(program("playtest")) + " --save " + shellWord(save));

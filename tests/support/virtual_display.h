@@ -12,6 +12,8 @@ public:
 
     /// A shell command that runs on this display.
     std::string on(const std::string& command) const;
+    /// As in ":3", without the colon.
+    const std::string& number() const { return number_; }
     /// Runs xdotool with these words, and gives what it printed.
     std::string xdotool(const std::string& words) const;
     /// The first window shown with this title, by its id; waits for it.

@@ -19,10 +19,11 @@ using SetHandler = XIOErrorHandler (*)(XIOErrorHandler);
 std::function<void()> lastSave;
 XIOErrorHandler previous = nullptr;
 
-/// SDL opens Xlib only for a display of that kind, so it is looked up here rather than linked.
+/// SDL opens Xlib only for a display of that kind, so it is looked up here rather than linked. It is loaded before SDL
+/// opens a display, so that the handler is there from the first request.
 SetHandler setHandler() {
     // Never closed, so that Xlib stays while it holds the handler.
-    static void* const library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    static void* const library = dlopen("libX11.so.6", RTLD_LAZY);
     return library ? reinterpret_cast<SetHandler>(dlsym(library, "XSetIOErrorHandler")) : nullptr;
 }
 

@@ -41,10 +41,17 @@ private:
 } // namespace
 
 void play(Game game, const WindowOptions& options) {
+    // Watched from before the window opens: Xlib's own way out is `exit`, which frees what the thread that builds the
+    // game is still using. Until the game is built nothing has been played, and nothing is saved.
+    Runtime* built = nullptr;
+    const DisplayLoss displayLoss([&] {
+        if (built)
+            built->finish();
+    });
     Launch launch(std::move(game), options);
     Runtime& runtime = launch.runtime();
+    built = &runtime;
     Window& window = launch.window();
-    const DisplayLoss displayLoss([&] { runtime.finish(); });
     std::optional<Speaker> speaker;
     Pacer pacer;
 
