@@ -453,6 +453,21 @@ TEST_F(Save, AFailedWriteIsReportedAndTriedAgain) {
     EXPECT_EQ(readSave(file), (SavedValues{{"money", 42}}));
 }
 
+TEST_F(Save, OnADiskWithRoomForTheSaveButNotForItsGrowingLogEveryFrameIsSaved) {
+    Session game = launch();
+    create("counter").add<Probe>().gui = [] { prefs::writeInt("frame", prefs::readInt("frame") + 1); };
+    // Room for the log's index and a few frames' pages of the log, so that it fills many times over.
+    constexpr rlim_t roomBytes = 64 * 1024;
+    constexpr int frames = 200;
+    std::int64_t saved = 0;
+    onFullDisk(roomBytes, [&] {
+        game->frames(frames);
+        saved = std::get<std::int64_t>(readSave(file).at("frame"));
+    });
+    EXPECT_EQ(saved, prefs::readInt("frame"));
+    EXPECT_FALSE(told(game, SaveTrouble::DiskFull));
+}
+
 TEST_F(Save, AReadOnlySaveIsRefusedAndLeavesNothingOfItsOwnBehind) {
     writeSave(file, {{"money", 500}});
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
