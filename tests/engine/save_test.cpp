@@ -97,6 +97,9 @@ protected:
         }
         return target.file(file.filename());
     }
+    /// Leaves the note beside the save as a game from before it noted the save's bytes wrote it: nine numbers of eight
+    /// bytes.
+    static void cutToNoteOfBefore(const fs::path& save) { fs::resize_file(save.string() + ".lock", 72); }
     static bool told(const Session& game, SaveTrouble trouble) {
         return game.shows("trouble " + std::to_string(static_cast<int>(trouble)));
     }
@@ -530,8 +533,6 @@ TEST_F(Save, ALogIsAppliedOnlyToTheFileThatItWasWrittenOn) {
          },
          300},
     };
-    // The note as a game from before it noted the save's contents wrote it: nine numbers of eight bytes.
-    constexpr std::uintmax_t noteOfBefore = 72;
     for (const auto& c : cases)
         for (const bool cutNote : {false, true}) {
             SCOPED_TRACE(c.fault + std::string(cutNote ? ", with a note of before" : ""));
@@ -542,7 +543,7 @@ TEST_F(Save, ALogIsAppliedOnlyToTheFileThatItWasWrittenOn) {
             launch({{"money", 300}});
             c.make();
             if (cutNote)
-                fs::resize_file(file.string() + ".lock", noteOfBefore);
+                cutToNoteOfBefore(file);
 
             const Session game = launch();
             const bool setAside = c.money != 50;
@@ -558,7 +559,10 @@ TEST_F(Save, ACopyOfTheFolderOfAKilledCopyGoesOnFromItsLastFrame) {
     const struct {
         const char* way;
         bool keepsTimes;
-    } ways[] = {{"copied as cp -a copies", true}, {"put back by a backup program, at new times", false}};
+        bool noteOfBefore;
+    } ways[] = {{"copied as cp -a copies", true, false},
+                {"put back by a backup program, at new times", false, false},
+                {"copied as cp -a copies, killed in a game from before the save's bytes were noted", true, true}};
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
         for (const fs::path& each : fs::directory_iterator(file.parent_path()))
@@ -567,6 +571,8 @@ TEST_F(Save, ACopyOfTheFolderOfAKilledCopyGoesOnFromItsLastFrame) {
         launch({{"money", 200}});
         killedAfterSaving(file, 50);
         ASSERT_GT(fs::file_size(file.string() + "-wal"), 0) << "the kill left no log";
+        if (way.noteOfBefore)
+            cutToNoteOfBefore(file);
 
         const TempFolder elsewhere;
         const fs::path copied = copyFolder(elsewhere, way.keepsTimes);
