@@ -97,6 +97,9 @@ protected:
         }
         return target.file(file.filename());
     }
+    /// Leaves the note beside the save as a game from before it noted the save's bytes wrote it: nine numbers of eight
+    /// bytes.
+    static void cutToNoteOfBefore(const fs::path& save) { fs::resize_file(save.string() + ".lock", 72); }
     static bool told(const Session& game, SaveTrouble trouble) {
         return game.shows("trouble " + std::to_string(static_cast<int>(trouble)));
     }
@@ -453,6 +456,21 @@ TEST_F(Save, AFailedWriteIsReportedAndTriedAgain) {
     EXPECT_EQ(readSave(file), (SavedValues{{"money", 42}}));
 }
 
+TEST_F(Save, OnADiskWithRoomForTheSaveButNotForItsGrowingLogEveryFrameIsSaved) {
+    Session game = launch();
+    create("counter").add<Probe>().gui = [] { prefs::writeInt("frame", prefs::readInt("frame") + 1); };
+    // Room for the log's index and a few frames' pages of the log, so that it fills many times over.
+    constexpr rlim_t roomBytes = 64 * 1024;
+    constexpr int frames = 200;
+    std::int64_t saved = 0;
+    onFullDisk(roomBytes, [&] {
+        game->frames(frames);
+        saved = std::get<std::int64_t>(readSave(file).at("frame"));
+    });
+    EXPECT_EQ(saved, prefs::readInt("frame"));
+    EXPECT_FALSE(told(game, SaveTrouble::DiskFull));
+}
+
 TEST_F(Save, AReadOnlySaveIsRefusedAndLeavesNothingOfItsOwnBehind) {
     writeSave(file, {{"money", 500}});
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -515,8 +533,6 @@ TEST_F(Save, ALogIsAppliedOnlyToTheFileThatItWasWrittenOn) {
          },
          300},
     };
-    // The note as a game from before it noted the save's contents wrote it: nine numbers of eight bytes.
-    constexpr std::uintmax_t noteOfBefore = 72;
     for (const auto& c : cases)
         for (const bool cutNote : {false, true}) {
             SCOPED_TRACE(c.fault + std::string(cutNote ? ", with a note of before" : ""));
@@ -527,7 +543,7 @@ TEST_F(Save, ALogIsAppliedOnlyToTheFileThatItWasWrittenOn) {
             launch({{"money", 300}});
             c.make();
             if (cutNote)
-                fs::resize_file(file.string() + ".lock", noteOfBefore);
+                cutToNoteOfBefore(file);
 
             const Session game = launch();
             const bool setAside = c.money != 50;
@@ -543,7 +559,10 @@ TEST_F(Save, ACopyOfTheFolderOfAKilledCopyGoesOnFromItsLastFrame) {
     const struct {
         const char* way;
         bool keepsTimes;
-    } ways[] = {{"copied as cp -a copies", true}, {"put back by a backup program, at new times", false}};
+        bool noteOfBefore;
+    } ways[] = {{"copied as cp -a copies", true, false},
+                {"put back by a backup program, at new times", false, false},
+                {"copied as cp -a copies, killed in a game from before the save's bytes were noted", true, true}};
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
         for (const fs::path& each : fs::directory_iterator(file.parent_path()))
@@ -552,6 +571,8 @@ TEST_F(Save, ACopyOfTheFolderOfAKilledCopyGoesOnFromItsLastFrame) {
         launch({{"money", 200}});
         killedAfterSaving(file, 50);
         ASSERT_GT(fs::file_size(file.string() + "-wal"), 0) << "the kill left no log";
+        if (way.noteOfBefore)
+            cutToNoteOfBefore(file);
 
         const TempFolder elsewhere;
         const fs::path copied = copyFolder(elsewhere, way.keepsTimes);

@@ -2,6 +2,7 @@
 
 #include "engine/save/database.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <fcntl.h>
 #include <fstream>
@@ -20,6 +21,8 @@ constexpr std::uint64_t noteMark = 0x5343'5250'4c4f'4731;
 constexpr std::size_t saltsOffset = 16;
 constexpr std::size_t logHeaderBytes = 32;
 constexpr std::uint64_t saltMask = 0xffff'ffff;
+/// Where the size and the time of change begin in what identifies a file, after its device and inode.
+constexpr std::size_t sizeAt = 2;
 
 /// The two salts of the log's header, if it has one.
 std::optional<std::array<std::uint64_t, 2>> saltsOf(const std::filesystem::path& log) {
@@ -68,8 +71,15 @@ bool LogNote::vouchesForLog() const {
         noted.logMayBegin != 0 || *salts == noted.salts || (*salts)[0] == ((noted.salts[0] + 1) & saltMask);
     if (!begunHere || noted.fileMayChange != 0)
         return begunHere;
-    // The file as it was, or a copy of it: a backup put back by hand holds other bytes.
-    return fileNow() == noted.file || (noted.contents != 0 && contentsOf(save_) == noted.contents);
+    const std::array<std::uint64_t, 4> file = fileNow();
+    if (file == noted.file)
+        return true;
+    // A copy of the file: a backup put back by hand holds other bytes. A note from before the bytes were noted knows
+    // only a copy that keeps the file's time of change, to the nanosecond, as cp -a, a backup program or a move to
+    // another disk does; a backup put back by hand was changed at another time.
+    if (noted.contents == 0)
+        return std::equal(file.begin() + sizeAt, file.end(), noted.file.begin() + sizeAt);
+    return contentsOf(save_) == noted.contents;
 }
 
 void LogNote::settle(bool logMayBegin) {

@@ -283,11 +283,27 @@ void SaveStore::keepOddValues() {
 }
 
 void SaveStore::writeChanges() {
-    database_->write(changes_);
-    if (database_->logPages() >= pagesBetweenCheckpoints) {
-        note_.unsettle();
-        database_->checkpoint();
+    try {
+        database_->write(changes_);
+    } catch (const FailedWrite& failure) {
+        // The log keeps every frame's pages until they are taken into the file, so on a disk that has room for the
+        // save but not for more of its log, the room that the log holds already is all there is: taken in, the log
+        // is written again from its start.
+        if (failure.trouble != SaveTrouble::DiskFull)
+            throw;
+        takeLogIn();
+        database_->write(changes_);
     }
+    if (database_->logPages() >= pagesBetweenCheckpoints)
+        takeLogIn();
+    note_.settle(true);
+}
+
+void SaveStore::takeLogIn() {
+    note_.unsettle();
+    database_->checkpoint();
+    // Noted as they now stand, as the write that follows may fail: a log taken in only in part still goes with the
+    // file as it is.
     note_.settle(true);
 }
 

@@ -56,6 +56,8 @@ private:
     void rebuild();
     void keepOddValues();
     void writeChanges();
+    /// Copies what it can of the log into the file.
+    void takeLogIn();
     void reopen();
 
     std::filesystem::path file_;
