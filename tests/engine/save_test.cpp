@@ -500,7 +500,15 @@ TEST_F(Save, EachLaunchBacksUpWhatItOpenedAndKeepsTheTwoBackupsBefore) {
         EXPECT_EQ(moneyIn({file}), std::vector<std::int64_t>{money});
     }
     const std::string backup = file.string() + ".backup";
-    EXPECT_EQ(moneyIn({backup, backup + ".1", backup + ".2", backup + ".3"}), (std::vector<std::int64_t>{5, 4, 3, -1}));
+    const std::vector<fs::path> backups{backup, backup + ".1", backup + ".2", backup + ".3"};
+    EXPECT_EQ(moneyIn(backups), (std::vector<std::int64_t>{5, 4, 3, -1}));
+
+    // Launches that change nothing, as when the window cannot open, and the newest backup put back by hand.
+    launch();
+    launch();
+    fs::copy_file(backup, file, fs::copy_options::overwrite_existing);
+    launch();
+    EXPECT_EQ(moneyIn(backups), (std::vector<std::int64_t>{5, 4, 3, -1}));
 }
 
 TEST_F(Save, ALogIsAppliedOnlyToTheFileThatItWasWrittenOn) {
@@ -550,8 +558,11 @@ TEST_F(Save, ALogIsAppliedOnlyToTheFileThatItWasWrittenOn) {
             EXPECT_EQ(prefs::readInt("money"), c.money);
             EXPECT_EQ(told(game, SaveTrouble::LogSetAside), setAside);
             EXPECT_EQ(fs::exists(log.string() + ".unused"), setAside);
-            // The launch has backed up what it opened, and the launch before is kept.
-            EXPECT_EQ(moneyIn({backup, backup.string() + ".1"}), (std::vector<std::int64_t>{c.money, 300}));
+            // The launch has backed up what it opened, unless the newest backup holds that already: a second copy of
+            // it would push the launch before out.
+            const std::vector<std::int64_t> backedUp =
+                setAside ? std::vector<std::int64_t>{300, 200, 100} : std::vector<std::int64_t>{50, 300, 200};
+            EXPECT_EQ(moneyIn({backup, backup.string() + ".1", backup.string() + ".2"}), backedUp);
         }
 }
 
@@ -653,7 +664,10 @@ TEST_F(Save, AFullDiskIsNamedAndLeavesNoCopyBehind) {
             fs::remove(each);
         if (!c.fresh) {
             launch({{"money", 500}, {"filler", std::string(200'000, 'x')}});
-            launch();
+            // Played on since it was backed up.
+            Session game = launch();
+            prefs::writeInt("money", 600);
+            game->frames(1);
         }
         std::string said = "opened";
         const std::string console = onFullDisk(c.roomBytes, [&] {
@@ -673,7 +687,7 @@ TEST_F(Save, AFullDiskIsNamedAndLeavesNoCopyBehind) {
         EXPECT_EQ(fs::exists(file.string() + ".lock"), !c.fresh) << "the earlier launches' note is kept, and no other";
         // Nothing has been moved down to make way for it.
         if (!c.fresh) {
-            EXPECT_EQ(moneyIn({backup, backup + ".1", backup + ".2"}), (std::vector<std::int64_t>{500, 500, -1}));
+            EXPECT_EQ(moneyIn({backup, backup + ".1", backup + ".2"}), (std::vector<std::int64_t>{500, -1, -1}));
         }
     }
 }

@@ -149,7 +149,7 @@ void SaveStore::setAsideStrangeLog() {
 void SaveStore::backUp() {
     // A restored save is what a backup holds already, and a new game has nothing to keep: either would only push the
     // copies of the game that the player had out.
-    if (trouble_ == SaveTrouble::Restored || values_.empty())
+    if (trouble_ == SaveTrouble::Restored || values_.empty() || heldByNewestBackup())
         return;
     try {
         // Made first, so that a launch that cannot make it moves nothing.
@@ -160,6 +160,16 @@ void SaveStore::backUp() {
         // A copy that was not put in place would take room on the disk until the next launch.
         removeUnfinishedCopy(backup_);
         tellConsole("no backup was made: {}", error.what());
+    }
+}
+
+/// A launch that finds the save as the last one backed it up, after a launch that failed or a backup put back by hand,
+/// would only push the oldest backup out with a second copy of the newest.
+bool SaveStore::heldByNewestBackup() const {
+    try {
+        return exists(backup_) && readSave(backup_) == values_;
+    } catch (const Error&) {
+        return false;
     }
 }
 

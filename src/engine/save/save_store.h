@@ -50,6 +50,7 @@ private:
     void setAsideStrangeLog();
     void recover(const DamagedSave& damage);
     void backUp();
+    bool heldByNewestBackup() const;
     void makeRoomForNewestBackup() const;
     std::vector<std::filesystem::path> backups() const;
     /// For a table that refuses writes.
