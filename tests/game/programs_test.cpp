@@ -73,11 +73,31 @@ TEST_F(Programs, WhatCannotWorkIsSaidInOneLine) {
     expectRefusal(command("scrapway", save), "in use");
 }
 
+TEST_F(Programs, ASymbolicLinkToASaveYetToBeMadeHasItMadeAtItsFarEnd) {
+    const fs::path link = folder.file("link");
+    const fs::path farEnd = folder.file("synced/save.db");
+    fs::create_directory(farEnd.parent_path());
+    fs::create_symlink("synced/save.db", link);
+
+    // A launch that fails leaves the player's link as it was, and nothing of its own at the far end.
+    Process failed("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + command("scrapway", link));
+    EXPECT_THAT(failed.readAll(), HasSubstr("display"));
+    EXPECT_EQ(failed.wait(), 1);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_empty(farEnd.parent_path()));
+
+    Process played(command("playtest", link));
+    played.write("frames 2\nsaved\n");
+    EXPECT_THAT(played.readAll(), HasSubstr("\"petrol\":300"));
+    EXPECT_EQ(played.wait(), 0);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_regular_file(farEnd));
+}
+
 TEST_F(Programs, WhatCannotHoldASaveIsNamedInASentence) {
     ASSERT_EQ(mkfifo(folder.file("pipe").c_str(), 0644), 0);
     fs::create_symlink("loop", folder.file("loop"));
-    fs::create_symlink("missing.db", folder.file("dangling"));
-    fs::create_symlink("nowhere/save.db", folder.file("dangling into nowhere"));
+    fs::create_symlink("nowhere/save.db", folder.file("dangling"));
     const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
     folder.file("socket").string().copy(address.sun_path, sizeof address.sun_path - 1);
@@ -88,9 +108,11 @@ TEST_F(Programs, WhatCannotHoldASaveIsNamedInASentence) {
         const char* name;
         const char* wrong;
     } cases[] = {
-        {"pipe", "it is a named pipe, not a file"},      {"loop", "its symbolic links lead round in a circle"},
-        {"dangling", "its symbolic link leads nowhere"}, {"dangling into nowhere", "its symbolic link leads nowhere"},
-        {"socket", "it is a socket, not a file"},        {"folder", "it is a folder, not a file"},
+        {"pipe", "it is a named pipe, not a file"},
+        {"loop", "its symbolic links lead round in a circle"},
+        {"dangling", "its symbolic link leads into a folder that is not there"},
+        {"socket", "it is a socket, not a file"},
+        {"folder", "it is a folder, not a file"},
     };
     for (const auto& c : cases)
         for (const char* name : {"scrapway", "playtest"}) {

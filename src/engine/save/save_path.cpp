@@ -36,6 +36,22 @@ std::string cannotUse(const fs::path& file) {
 
 } // namespace
 
+fs::path farEnd(const fs::path& file) {
+    // Links that lead round in a circle are turned away before this is asked.
+    constexpr int mostLinks = 40;
+    std::error_code error;
+    fs::path end = absolute(file, error);
+    if (error)
+        return file;
+    for (int link = 0; link < mostLinks && is_symlink(symlink_status(end, error)) && !exists(end, error); ++link) {
+        const fs::path target = read_symlink(end, error);
+        if (error)
+            break;
+        end = end.parent_path() / target;
+    }
+    return end;
+}
+
 void checkSavePath(const fs::path& file) {
     std::error_code error;
     const fs::file_status found = status(file, error);
@@ -45,9 +61,10 @@ void checkSavePath(const fs::path& file) {
         throw Error(cannotUse(file) + error.message());
     if (!file.has_filename())
         throw Error(cannotUse(file) + "it is not a file");
-    // SQLite would fail to make the file at the far end, or make a new game there, on a drive that may only be away.
-    if (found.type() == fs::file_type::not_found && is_symlink(symlink_status(file, error)))
-        throw Error(cannotUse(file) + "its symbolic link leads nowhere");
+    // A link to a save yet to be made has it made at its far end, where a folder has to be waiting for it.
+    if (found.type() == fs::file_type::not_found && is_symlink(symlink_status(file, error)) &&
+        !is_directory(farEnd(file).parent_path(), error))
+        throw Error(cannotUse(file) + "its symbolic link leads into a folder that is not there");
     if (const std::string kind = oddKind(found.type()); !kind.empty())
         throw Error(cannotUse(file) + "it is " + kind + ", not a file");
 }

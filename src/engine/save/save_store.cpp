@@ -21,10 +21,10 @@ constexpr int pagesBetweenCheckpoints = 1000;
 /// Two names of one file must share a lock and a backup.
 fs::path resolved(const fs::path& file) {
     checkSavePath(file);
+    // A link to a save yet to be made is known by its far end, as it will be once the file is there, so that a launch
+    // that fails removes what it made there and leaves the player's link alone.
     std::error_code error;
-    fs::path real = absolute(file, error);
-    if (!error)
-        real = weakly_canonical(real, error);
+    const fs::path real = weakly_canonical(farEnd(file), error);
     return error ? file : real;
 }
 
