@@ -44,24 +44,6 @@ std::uint32_t bigEndian(std::span<const unsigned char> bytes) {
                            [](std::uint32_t sum, unsigned char byte) { return sum << 8 | byte; });
 }
 
-/// What the player is told of a failure that the system gave an error for.
-struct SystemTrouble {
-    int systemError;
-    SaveTrouble trouble;
-};
-constexpr SystemTrouble systemTroubles[] = {
-    // A file that may grow no further (a quota, a limit on file sizes) leaves the player with the same remedy as a
-    // full disk.
-    {ENOSPC, SaveTrouble::DiskFull}, {EDQUOT, SaveTrouble::DiskFull}, {EFBIG, SaveTrouble::DiskFull},
-    {EROFS, SaveTrouble::ReadOnly},  {EACCES, SaveTrouble::ReadOnly}, {EPERM, SaveTrouble::ReadOnly},
-    {EIO, SaveTrouble::DiskFault},
-};
-
-SaveTrouble troubleOfSystemError(int systemError) {
-    const auto* found = std::ranges::find(systemTroubles, systemError, &SystemTrouble::systemError);
-    return found == std::end(systemTroubles) ? SaveTrouble::WriteFailed : found->trouble;
-}
-
 /// What the player is told of a failure that SQLite gave this result for, going by the system's error where there is
 /// one.
 SaveTrouble troubleOf(int result, int systemError) {
@@ -160,9 +142,10 @@ Database::~Database() {
 void Database::check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return;
-    // SQLite keeps the system's error for a failed step, not for a failed commit, and the system's call that failed
+    // SQLite keeps the system's error for a failed step, not for a failed commit, where the system's call that failed
     // last is SQLite's own.
-    const SaveTrouble trouble = troubleOf(result, errno);
+    const int systemError = sqlite3_system_errno(connection_.get());
+    const SaveTrouble trouble = troubleOf(result, systemError != 0 ? systemError : errno);
     if (trouble == SaveTrouble::DiskFull)
         throw FailedWrite("cannot write the save " + file_.string() + ": the disk is full", trouble);
     const std::string reason = file_.string() + ": " + sqlite3_errmsg(connection_.get());
@@ -273,15 +256,6 @@ std::filesystem::path Database::copyBeside(const std::filesystem::path& target) 
 
 void Database::checkpoint() {
     sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-}
-
-SaveTrouble writeTrouble(const std::exception& failure) {
-    if (const auto* failed = dynamic_cast<const FailedWrite*>(&failure))
-        return failed->trouble;
-    // Keeping a file aside, or putting one in its place.
-    if (const auto* refused = dynamic_cast<const std::filesystem::filesystem_error*>(&failure))
-        return troubleOfSystemError(refused->code().value());
-    return SaveTrouble::WriteFailed;
 }
 
 SavedValues readSave(const std::filesystem::path& file) {

@@ -25,13 +25,6 @@ public:
     using Error::Error;
 };
 
-/// The file could not be written to, for a reason that the player is to be told.
-class FailedWrite : public Error {
-public:
-    FailedWrite(const std::string& what, SaveTrouble trouble) : Error(what), trouble(trouble) {}
-    SaveTrouble trouble;
-};
-
 /// A connection to a save file. Its failures are `Error`s that name the file.
 class Database {
 public:
@@ -81,7 +74,5 @@ private:
 std::filesystem::path sibling(const std::filesystem::path& file, const std::string& ending);
 /// Removes what a copy to `target` that was cut short has left.
 void removeUnfinishedCopy(const std::filesystem::path& target);
-/// What the player is to be told of a write to the save, or to a file beside it, that failed so.
-SaveTrouble writeTrouble(const std::exception& failure);
 
 } // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/core/console.h"
 #include "engine/save/save_path.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -13,8 +12,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int framesBetweenRetries = 60;
-/// The newest backup and the older ones kept beside it.
-constexpr int backupGenerations = 3;
 /// As many as SQLite would let the log grow to by itself.
 constexpr int pagesBetweenCheckpoints = 1000;
 
@@ -47,18 +44,6 @@ fs::path keepAside(const fs::path& file, const std::string& ending) {
     return aside;
 }
 
-/// Holds the game's table, whole.
-bool readable(const fs::path& file) {
-    try {
-        if (!exists(file))
-            return false;
-        Database database(file);
-        return !database.blank() && (database.readAll(), true);
-    } catch (const DamagedSave&) {
-        return false;
-    }
-}
-
 } // namespace
 
 FreshSave::FreshSave(const fs::path& file) {
@@ -84,7 +69,7 @@ void FreshSave::discard() const {
 }
 
 SaveStore::SaveStore(const fs::path& file) try
-    : file_(resolved(file)), backup_(sibling(file_, ".backup")), lock_(file_), note_(file_, lock_.noteFile()) {
+    : file_(resolved(file)), backups_(file_), lock_(file_), note_(file_, lock_.noteFile()) {
     try {
         openOrRecover();
     } catch (...) {
@@ -106,7 +91,7 @@ SaveStore::~SaveStore() {
 
 void SaveStore::openOrRecover() {
     // Copies that a launch killed halfway has left, and that would take room for nothing.
-    for (const fs::path& target : {file_, backup_})
+    for (const fs::path& target : {file_, backups_.newest()})
         removeUnfinishedCopy(target);
     try {
         open();
@@ -118,8 +103,7 @@ void SaveStore::openOrRecover() {
 
 void SaveStore::open() {
     // A file cut to nothing looks like a new one; only the backups show that it was not.
-    if (exists(file_) && fs::is_empty(file_) && !trouble_ &&
-        std::ranges::any_of(backups(), [](const fs::path& each) { return exists(each); }))
+    if (exists(file_) && fs::is_empty(file_) && !trouble_ && backups_.anyThere())
         throw DamagedSave("the save " + file_.string() + " is empty");
     setAsideStrangeLog();
     database_ = std::make_unique<Database>(file_);
@@ -145,49 +129,12 @@ void SaveStore::setAsideStrangeLog() {
                 aside.string());
 }
 
-/// Only from a save that has opened whole, and never in place of a backup that holds a game.
+/// Only from a save that has opened whole.
 void SaveStore::backUp() {
     // A restored save is what a backup holds already, and a new game has nothing to keep: either would only push the
     // copies of the game that the player had out.
-    if (trouble_ == SaveTrouble::Restored || values_.empty() || heldByNewestBackup())
-        return;
-    try {
-        // Made first, so that a launch that cannot make it moves nothing.
-        const fs::path copy = database_->copyBeside(backup_);
-        makeRoomForNewestBackup();
-        rename(copy, backup_);
-    } catch (const std::runtime_error& error) {
-        // A copy that was not put in place would take room on the disk until the next launch.
-        removeUnfinishedCopy(backup_);
-        tellConsole("no backup was made: {}", error.what());
-    }
-}
-
-/// A launch that finds the save as the last one backed it up, after a launch that failed or a backup put back by hand,
-/// would only push the oldest backup out with a second copy of the newest.
-bool SaveStore::heldByNewestBackup() const {
-    try {
-        return exists(backup_) && readSave(backup_) == values_;
-    } catch (const Error&) {
-        return false;
-    }
-}
-
-/// Moves the backups down one place as far as the newest that is missing or holds no game, which is written over: the
-/// oldest goes only when every one holds a game.
-void SaveStore::makeRoomForNewestBackup() const {
-    const std::vector<fs::path> generations = backups();
-    const auto free = std::find_if_not(generations.begin(), generations.end() - 1, readable);
-    for (auto younger = free; younger != generations.begin(); --younger)
-        rename(*(younger - 1), *younger);
-}
-
-/// The newest first.
-std::vector<fs::path> SaveStore::backups() const {
-    std::vector<fs::path> generations{backup_};
-    for (int age = 1; age < backupGenerations; ++age)
-        generations.push_back(sibling(backup_, '.' + std::to_string(age)));
-    return generations;
+    if (trouble_ != SaveTrouble::Restored && !values_.empty())
+        backups_.take(*database_, values_);
 }
 
 void SaveStore::rebuild() {
@@ -212,10 +159,8 @@ void SaveStore::recover(const DamagedSave& damage) {
     // The damaged file is replaced in one step.
     const fs::path aside = keepAside(file_, ".damaged");
 
-    // A backup may have been damaged with the save, and an older one still holds most of the player's game.
-    const std::vector<fs::path> generations = backups();
-    const auto whole = std::ranges::find_if(generations, readable);
-    const bool restore = whole != generations.end();
+    const std::optional<fs::path> whole = backups_.newestWhole();
+    const bool restore = whole.has_value();
     if (restore)
         Database(*whole).copyTo(file_);
     else

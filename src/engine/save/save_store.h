@@ -3,12 +3,12 @@
 #include "engine/core/service.h"
 #include "engine/save/database.h"
 #include "engine/save/log_note.h"
+#include "engine/save/save_backups.h"
 #include "engine/save/save_lock.h"
 #include "engine/save/save_trouble.h"
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace engine {
 
@@ -50,9 +50,6 @@ private:
     void setAsideStrangeLog();
     void recover(const DamagedSave& damage);
     void backUp();
-    bool heldByNewestBackup() const;
-    void makeRoomForNewestBackup() const;
-    std::vector<std::filesystem::path> backups() const;
     /// For a table that refuses writes.
     void rebuild();
     void keepOddValues();
@@ -62,7 +59,7 @@ private:
     void reopen();
 
     std::filesystem::path file_;
-    std::filesystem::path backup_;
+    SaveBackups backups_;
     SaveLock lock_;
     LogNote note_;
     std::unique_ptr<Database> database_;

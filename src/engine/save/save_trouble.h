@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/error.h"
+
+#include <exception>
+
 namespace engine {
 
 /// What the player has to be told about the saved game.
@@ -23,5 +27,17 @@ enum class SaveTrouble {
     /// Texts that are not numbers were about to be written over by numbers, and a copy of the save was kept first.
     OddValuesKept,
 };
+
+/// The file could not be written to, for a reason that the player is to be told.
+class FailedWrite : public Error {
+public:
+    FailedWrite(const std::string& what, SaveTrouble trouble) : Error(what), trouble(trouble) {}
+    SaveTrouble trouble;
+};
+
+/// What the player is told of a failure that the system gave this error for: `WriteFailed` where it says nothing more.
+SaveTrouble troubleOfSystemError(int systemError);
+/// What the player is to be told of a write to the save, or to a file beside it, that failed so.
+SaveTrouble writeTrouble(const std::exception& failure);
 
 } // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/save/database.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+/// The copies of a save kept beside it, the newest first: "save.db.backup", then ".1" and ".2". None of them is ever
+/// pushed out by a copy that holds no game, or by a second copy of the newest.
+class SaveBackups {
+public:
+    explicit SaveBackups(const std::filesystem::path& save);
+
+    /// Where the newest is kept.
+    const std::filesystem::path& newest() const { return generations_.front(); }
+    bool anyThere() const;
+    /// The newest that holds the game's table, whole.
+    std::optional<std::filesystem::path> newestWhole() const;
+    /// Copies the save that `database` has open, holding `values`, in as the newest. A failure is told on the console,
+    /// and leaves the backups as they were.
+    void take(Database& database, const SavedValues& values) const;
+
+private:
+    bool newestHolds(const SavedValues& values) const;
+    void makeRoomForNewest() const;
+
+    std::vector<std::filesystem::path> generations_;
+};
+
+} // namespace engine
