@@ -44,9 +44,13 @@ TimedEvent hunt() {
             curArmD, curArmH, ArmD, ArmH};
 }
 
+int minuteOfDay(const LocalTime& now) {
+    return now.hour * minutesAnHour + now.minute;
+}
+
 /// Whether the local hour lies in the window that starts then.
 bool covers(const TimedEvent& event, const LocalTime& now, std::int64_t startHour) {
-    const int minute = now.hour * minutesAnHour + now.minute;
+    const int minute = minuteOfDay(now);
     return startHour * minutesAnHour <= minute && minute < startHour * minutesAnHour + event.lastsMinutes;
 }
 
@@ -68,7 +72,7 @@ void update(const TimedEvent& event, const LocalTime& now) {
         event.wonDay = prefs::readInt(event.dayKey);
         event.wonHour = prefs::readInt(event.hourKey);
     }
-    const int minute = now.hour * minutesAnHour + now.minute;
+    const int minute = minuteOfDay(now);
     const int startHour = now.hour - now.hour % event.everyHours;
     const bool open = covers(event, now, startHour) && !won(event, now, startHour);
     if (open) {
