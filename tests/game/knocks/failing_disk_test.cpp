@@ -3,6 +3,8 @@
 #include "support/failing_disk.h"
 #include "support/session.h"
 
+#include <gmock/gmock.h>
+
 #include <cerrno>
 
 using namespace engine;
@@ -34,6 +36,7 @@ TEST(KnocksFailingDisk, AWriteThatFailsIsToldForWhatHappenedInTheGamesLanguage) 
             // Room is what a full disk lacks, and the player is sent to look for it only then.
             const bool noRoom = c.systemError == ENOSPC || c.systemError == EDQUOT;
             EXPECT_EQ(game.mentions(russian ? "место на диске" : "disk space"), noRoom);
+            EXPECT_THAT(game.textFaults(), testing::IsEmpty());
         }
 }
 
