@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/save/database.h"
+#include "engine/save/save_store.h"
+#include "support/session.h"
+#include "support/sql.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+/// A save in a folder of its own, and the ways a test treats it roughly.
+class Save : public testing::Test {
+protected:
+    Session launch(const engine::SavedValues& values = {}) const { return launchOn(file, values); }
+    /// A game of one empty scene on `save`, which names each trouble by its number.
+    static Session launchOn(const fs::path& save, const engine::SavedValues& values = {});
+    /// A copy of the game that saves the money and is then killed, leaving its log beside the save.
+    static void killedAfterSaving(const fs::path& save, int money);
+    /// Runs `act`, and gives what it has told the console.
+    std::string consoleOf(const std::function<void()>& act) const;
+    /// Runs `act` where no file may grow beyond `roomBytes`, and gives what it has told the console.
+    std::string onFullDisk(rlim_t roomBytes, const std::function<void()>& act) const;
+    /// The money that each file holds, -1 where none can be read.
+    static std::vector<std::int64_t> moneyIn(const std::vector<fs::path>& files);
+    /// Copies the save's folder as files of their own: new inodes, and new times unless `keepTimes`.
+    fs::path copyFolder(const TempFolder& target, bool keepTimes) const;
+    /// Leaves the note beside the save as a game from before it noted the save's bytes wrote it: nine numbers of eight
+    /// bytes.
+    static void cutToNoteOfBefore(const fs::path& save) { fs::resize_file(save.string() + ".lock", 72); }
+    static bool told(const Session& game, engine::SaveTrouble trouble);
+
+    TempFolder folder;
+    fs::path file = folder.file("save.db");
+};
+
+std::string bytesOf(const fs::path& file);
+
+/// The game's table, as the game makes it.
+constexpr const char* gameTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);";
