@@ -99,7 +99,7 @@ Session Session::of(std::function<void()> build, playtest::Options options) {
 Session::Session(Game game, const SavedValues& save, playtest::Options options)
     : game_(std::move(game)), options_(std::move(options)) {
     if (options_.save.empty())
-        options_.save = folder_.file("save.db");
+        options_.save = folder_.emplace().file("save.db");
     if (!save.empty())
         writeSave(options_.save, save);
     launch();

@@ -69,7 +69,9 @@ public:
 private:
     void launch();
 
-    TempFolder folder_;
+    /// Made only for a game that is given no save of the test's own, so that a copy of the game which a test forks and
+    /// kills leaves no folder behind.
+    std::optional<TempFolder> folder_;
     engine::Game game_;
     playtest::Options options_;
     std::optional<playtest::Driver> driver_;
