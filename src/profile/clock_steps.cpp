@@ -33,12 +33,12 @@ std::int64_t latestDayNotAfter(int dayOfYear, const LocalTime& now) {
     return today;
 }
 
-std::int64_t forwardSince(std::string_view key, std::int64_t now, std::int64_t before) {
+std::int64_t stepSince(std::string_view key, std::int64_t now, std::int64_t before) {
     // A clock beyond what the save can hold stands at its end, and counts on from where it is once it is set right.
     const int reading = saturate(now);
     const int kept = prefs::has(key) ? prefs::readInt(key) : saturate(before);
     prefs::writeInt(key, reading);
-    return std::max<std::int64_t>(std::int64_t{reading} - kept, 0);
+    return std::int64_t{reading} - kept;
 }
 
 } // namespace profile

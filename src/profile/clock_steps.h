@@ -5,17 +5,16 @@
 #include <cstdint>
 #include <string_view>
 
-// The clock pays, in fuel, a new day or a new event window, for the time it moves forward from one reading to the
-// next. A reading earlier than the one before pays nothing and takes nothing, and the count goes on from it at once:
-// with no clock to trust but the device's, waiting for a wrong reading to come round again would stop the game for a
-// player who did nothing but set the clock right.
+// The clock's steps from one reading to the next. A step back is a step like any other: the fuel clock takes it off
+// the tank, and a login day that is not the last one is another day. The count goes on from each reading at once, so
+// a clock that was wrong for a while holds nothing up once it is set right.
 namespace profile {
 
 /// A day of the year whose year was not kept, as days since 1970: the latest such day that is not after today.
 std::int64_t latestDayNotAfter(int dayOfYear, const engine::LocalTime& now);
 
-/// How far `now` lies beyond the reading kept under `key`, or 0 if it does not; then keeps `now` as the reading to
-/// count on from. Without the key, `before` stands for it. The times are in any unit, within what a saved int holds.
-std::int64_t forwardSince(std::string_view key, std::int64_t now, std::int64_t before);
+/// How far `now` lies from the reading kept under `key`, back or forward; then keeps `now` as the reading to count on
+/// from. Without the key, `before` stands for it. The times are in any unit, within what a saved int holds.
+std::int64_t stepSince(std::string_view key, std::int64_t now, std::int64_t before);
 
 } // namespace profile

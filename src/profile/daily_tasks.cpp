@@ -35,7 +35,8 @@ void resume() {
     const bool stamped = prefs::has("LastDay");
     // A save from before the day was kept with its year holds only the day of the year.
     const std::int64_t before = stamped ? profile::latestDayNotAfter(prefs::readInt("LastDay"), now) : today;
-    const bool newDay = profile::forwardSince(latestDayKey, today, before) > 0;
+    // Any date but the last one's, later or earlier, is another day.
+    const bool newDay = profile::stepSince(latestDayKey, today, before) != 0;
     if (stamped && newDay) {
         DailyStatus = dailyStatus::Login;
         setProgress(0);

@@ -27,8 +27,9 @@ std::int64_t stampedMinute(const LocalTime& now) {
     return utcMinutes(day, prefs::readInt(hourKey), prefs::readInt(minuteKey), now.utcOffsetMinutes);
 }
 
+/// The minutes that the clock has moved since the last pass: fewer than none where it was set back.
 std::int64_t minutesPassed(const LocalTime& now) {
-    return profile::forwardSince(latestKey, utcMinutes(now), stampedMinute(now));
+    return profile::stepSince(latestKey, utcMinutes(now), stampedMinute(now));
 }
 
 void stamp(const LocalTime& now, std::int64_t fuel) {
@@ -60,7 +61,7 @@ void loadFuel() {
         runFuelClock();
     } else {
         const LocalTime now = device::now();
-        profile::forwardSince(latestKey, utcMinutes(now), utcMinutes(now));
+        profile::stepSince(latestKey, utcMinutes(now), utcMinutes(now));
         stamp(now, MAXpetrol);
     }
 }

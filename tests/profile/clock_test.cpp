@@ -80,10 +80,17 @@ SavedValues with(SavedValues save, const SavedValues& more) {
 }
 
 /// 2026-03-10T12:00, and the same a year later, as the game keeps them with their years.
-constexpr int march10Minute = 29'552'400;
 constexpr int march10NextYearMinute = 30'078'000;
 constexpr int march10NextYearDay = 20'887;
 constexpr int march10NextYearNoon = 501'300;
+
+/// The clock set from one reading to another and back again, so many times over, starting at the first.
+std::vector<Step> swung(const char* from, const char* to, int times) {
+    std::vector<Step> steps{{from}};
+    for (int swing = 0; swing < times; ++swing)
+        steps.insert(steps.end(), {{to}, {from}});
+    return steps;
+}
 
 std::string readingsOf(const std::vector<Step>& steps) {
     Readings clock;
@@ -94,9 +101,11 @@ std::string readingsOf(const std::vector<Step>& steps) {
 
 } // namespace
 
-// Whatever the clock read before, once it reads right the fuel, the daily reward and the event windows go on: a
-// reading earlier than the last pays nothing and costs nothing, and the count goes on from it at once.
-TEST(Clock, NoReadingEverStopsTheFuelTheDayOrTheEventWindows) {
+// Each reading counts from the one before, back or forward: fuel comes back for each real minute that the clock moves
+// on and goes for each minute that it is set back, within the tank; a login on any other local date than the last is
+// another day; and a window won stays won on its own local date and start hour only. A daylight-saving or time-zone
+// change moves no real minute, and a clock that was wrong once holds nothing up once it is right.
+TEST(Clock, EachReadingCountsFromTheLastBackOrForth) {
     struct Case {
         const char* what;
         SavedValues save;
@@ -106,28 +115,35 @@ TEST(Clock, NoReadingEverStopsTheFuelTheDayOrTheEventWindows) {
         bool airdropOpen;
     };
     const SavedValues march10 = playedAt(100, 69, 12, 0);
+    const SavedValues march10Task = with(march10, {{"DailyStatus", "задание"}});
     const SavedValues aYearAhead = with(playedAt(0, 69, 12, 0), {{"LatestFuelMinute", march10NextYearMinute},
                                                                  {"LatestLoginDay", march10NextYearDay},
                                                                  {"LatestAirWindow", march10NextYearNoon},
                                                                  {"WonAirMinute", march10NextYearMinute}});
-    const SavedValues newYearsEve = playedAt(300, 365, 2, 0);
+    const SavedValues newYearsEve = playedAt(300, 365, 0, 0);
     const Case cases[] = {
-        {"set back, then on",
-         march10,
-         {{"2026-03-10T12:00"}, {"2026-03-10T11:30"}, {"2026-03-10T12:10"}},
-         140,
-         0,
+        // The fuel
+        {"an hour set back", march10, {{"2026-03-10T12:00"}, {"2026-03-10T11:00"}}, 40, 0, true},
+        {"an hour back and right, five times over", march10, swung("2026-03-10T12:00", "2026-03-10T11:00", 5), 100, 0,
          true},
-        {"set back five hours",
+        {"ten minutes back and right, thirty times over", march10, swung("2026-03-10T12:00", "2026-03-10T11:50", 30),
+         100, 0, true},
+        {"set back five hours from an empty tank, then on",
          playedAt(0, 69, 12, 0),
          {{"2026-03-10T12:00"}, {"2026-03-10T07:00"}, {"2026-03-10T12:01"}},
          300,
          0,
          true},
+        {"set on an hour from a full tank, then right",
+         playedAt(300, 69, 12, 0),
+         {{"2026-03-10T12:00"}, {"2026-03-10T13:00"}, {"2026-03-10T12:00"}},
+         240,
+         0,
+         true},
         {"set back over New Year",
          playedAt(100, 1, 0, 10),
          {{"2027-01-01T00:10"}, {"2026-12-31T23:50"}, {"2027-01-01T00:20"}},
-         130,
+         110,
          0,
          true},
         {"set back half a year",
@@ -136,6 +152,21 @@ TEST(Clock, NoReadingEverStopsTheFuelTheDayOrTheEventWindows) {
          30,
          0,
          true},
+        {"a time zone an hour behind, half an hour on",
+         march10,
+         {{"2026-03-10T12:00"}, {"2026-03-10T11:30-01:00"}},
+         130,
+         0,
+         false},
+        {"daylight saving ends",
+         playedAt(100, 297, 23, 59),
+         {{"2026-10-24T23:59+02:00", Act::Launch},
+          {"2026-10-25T02:59+02:00", Act::Launch},
+          {"2026-10-25T02:00+01:00", Act::Launch}},
+         281,
+         1,
+         true},
+        // A clock that was wrong once
         {"a year ahead, then right",
          playedAt(0, 69, 12, 0),
          {{"2026-03-10T12:00", Act::Launch},
@@ -143,19 +174,19 @@ TEST(Clock, NoReadingEverStopsTheFuelTheDayOrTheEventWindows) {
           {"2026-03-10T12:05", Act::Launch},
           {"2026-03-11T00:10", Act::Launch}},
          300,
-         2,
+         3,
          true},
         {"a save from a clock a year ahead",
          aYearAhead,
          {{"2026-03-10T12:00", Act::Launch}, {"2026-03-10T12:30", Act::Launch}},
          30,
-         0,
+         1,
          true},
         {"a save from a clock a year ahead, the next day",
          aYearAhead,
          {{"2026-03-10T12:00", Act::Launch}, {"2026-03-11T00:10", Act::Launch}},
          300,
-         1,
+         2,
          true},
         {"a save from a clock at the end of time",
          with(playedAt(0, 69, 12, 0), {{"LatestFuelMinute", std::numeric_limits<int>::max()}}),
@@ -170,7 +201,7 @@ TEST(Clock, NoReadingEverStopsTheFuelTheDayOrTheEventWindows) {
           {"2026-03-10T12:30", Act::Launch},
           {"2026-03-11T00:10", Act::Launch}},
          300,
-         2,
+         3,
          true},
         // The garage's own stamps have no year: each is the latest such day not after today.
         {"a stamp of an hour and a half ago", march10, {{"2026-03-10T13:30", Act::Launch}}, 190, 0, false},
@@ -198,6 +229,21 @@ TEST(Clock, NoReadingEverStopsTheFuelTheDayOrTheEventWindows) {
          15,
          1,
          true},
+        // The login day
+        {"later today", march10Task, {{"2026-03-10T18:00", Act::Launch}}, 300, 0, true},
+        {"the day after", march10Task, {{"2026-03-11T12:00", Act::Launch}}, 300, 1, true},
+        {"the day before",
+         march10Task,
+         {{"2026-03-10T12:00", Act::Launch}, {"2026-03-09T12:00", Act::Launch}},
+         0,
+         1,
+         true},
+        {"the same day a year later",
+         march10Task,
+         {{"2026-03-10T12:00", Act::Launch}, {"2027-03-10T12:00", Act::Launch}},
+         300,
+         1,
+         true},
         {"swung back and forth a day",
          playedAt(0, 69, 12, 0),
          {{"2026-03-10T12:00", Act::Launch},
@@ -205,34 +251,26 @@ TEST(Clock, NoReadingEverStopsTheFuelTheDayOrTheEventWindows) {
           {"2026-03-10T12:00", Act::Launch},
           {"2026-03-11T12:00", Act::Launch},
           {"2026-03-10T12:00", Act::Launch}},
-         300,
-         2,
+         0,
+         4,
          true},
-        {"daylight saving ends",
-         playedAt(100, 297, 23, 59),
-         {{"2026-10-24T23:59+02:00", Act::Launch},
-          {"2026-10-25T02:59+02:00", Act::Launch},
-          {"2026-10-25T02:00+01:00", Act::Launch}},
-         281,
-         1,
-         true},
-        // An airdrop is won in each of these at two o'clock on 31 December.
-        {"won, then another time zone at the same instant",
+        // The airdrop, won on 31 December
+        {"won at 01:20, at 01:29",
          newYearsEve,
-         {{"2026-12-31T02:10", Act::WinAirdrop}, {"2026-12-31T04:10+02:00"}},
+         {{"2026-12-31T01:20", Act::WinAirdrop}, {"2026-12-31T01:29"}},
          300,
          0,
          false},
-        {"won, then a time zone whose window before is open at the same instant",
+        {"won at 01:20, at 02:00",
          newYearsEve,
-         {{"2026-12-31T02:10", Act::WinAirdrop}, {"2026-12-31T01:20-01:00"}},
+         {{"2026-12-31T01:20", Act::WinAirdrop}, {"2026-12-31T02:00"}},
          300,
          0,
-         false},
+         true},
         {"won, then set back within the window",
          newYearsEve,
          {{"2026-12-31T02:10", Act::WinAirdrop}, {"2026-12-31T02:20"}, {"2026-12-31T02:05"}},
-         300,
+         285,
          0,
          false},
         {"won, then the next window",
@@ -244,13 +282,32 @@ TEST(Clock, NoReadingEverStopsTheFuelTheDayOrTheEventWindows) {
         {"won, then set back to the window before",
          newYearsEve,
          {{"2026-12-31T02:10", Act::WinAirdrop}, {"2026-12-31T00:10"}},
+         180,
+         0,
+         true},
+        // The same instant, in zones whose windows are others by the local clock.
+        {"won, then two hours ahead",
+         newYearsEve,
+         {{"2026-12-31T02:10", Act::WinAirdrop}, {"2026-12-31T04:10+02:00"}},
          300,
          0,
          true},
-        {"won a year ahead, then right",
+        {"won, then an hour behind",
          newYearsEve,
-         {{"2027-12-31T02:10", Act::WinAirdrop}, {"2026-12-31T04:10"}},
+         {{"2026-12-31T02:10", Act::WinAirdrop}, {"2026-12-31T01:10-01:00"}},
          300,
+         0,
+         true},
+        {"won, then two hours behind and two hours on, at the window's own local hour",
+         newYearsEve,
+         {{"2026-12-31T02:10", Act::WinAirdrop}, {"2026-12-31T02:10-02:00"}},
+         300,
+         0,
+         false},
+        {"won a year ahead, then right in the same window",
+         newYearsEve,
+         {{"2027-12-31T02:10", Act::WinAirdrop}, {"2026-12-31T02:20"}},
+         0,
          0,
          true},
         {"won, then the same window a year later",

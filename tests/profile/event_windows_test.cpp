@@ -1,6 +1,5 @@
 #include "profile/levels/level_info.h"
 #include "profile/main_menu.h"
-#include "race/level/level_zones.h"
 #include "support/journeys.h"
 
 using namespace engine;
@@ -67,30 +66,5 @@ TEST(EventWindows, TellTheConsoleAtEachGarageStartAndWhenAWindowOpensOrShuts) {
         game->setClock(step.time);
         game->frames(2);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), step.said) << step.time;
-    }
-}
-
-TEST(EventWindows, AWonWindowStaysWonInAnyTimeZoneAndClosesOnlyItself) {
-    // The airdrop of two o'clock on 31 December, won in both of its stages.
-    Session game(veteranSave(), {.clock = "2026-12-31T02:10"});
-    playLevel(game, 10, 1);
-    ASSERT_TRUE(LevelInfo::winStage());
-    ASSERT_TRUE(game->waitUntil([] { return scene::name() == sceneName::Shooter; }, 4));
-    passStartScreen(game);
-    ASSERT_TRUE(LevelInfo::winStage());
-    game->wait(1);
-    game->tap(level_zones::shooter.menuAlone);
-    ASSERT_TRUE(game->waitUntil([] { return scene::number() == 0; }, 4));
-
-    for (const auto& [time, open] : {std::pair{"2026-12-31T02:20", false},
-                                     // The same instant, in zones whose windows start at other times.
-                                     {"2026-12-31T04:20+02:00", false},
-                                     {"2026-12-31T01:20-01:00", false},
-                                     {"2026-12-31T04:10", true},
-                                     {"2026-12-31T00:10", true},
-                                     {"2027-12-31T02:10", true}}) {
-        game->setClock(time);
-        game->frames(2);
-        EXPECT_EQ(LevelInfo::AirEvent, open) << time;
     }
 }

@@ -23,8 +23,6 @@ struct TimedEvent {
     const char* hourKey;
     /// The start of the window won last, in local hours since 1970: unlike the claim stamp, it has a year.
     const char* wonWindowKey;
-    /// The same start in universal minutes, so that a window won stays won while the time zone changes under it.
-    const char* wonMinuteKey;
     bool& open;
     int& timer;
     int& windowDay;
@@ -34,14 +32,33 @@ struct TimedEvent {
 };
 
 TimedEvent airdrop() {
-    return {
-        "Airdrop", 2,       90,   "LastAirDay", "LastAirHours", "LatestAirWindow", "WonAirMinute", AirEvent, AirTimer,
-        curAirD,   curAirH, AirD, AirH};
+    return {.name = "Airdrop",
+            .everyHours = 2,
+            .lastsMinutes = 90,
+            .dayKey = "LastAirDay",
+            .hourKey = "LastAirHours",
+            .wonWindowKey = "LatestAirWindow",
+            .open = AirEvent,
+            .timer = AirTimer,
+            .windowDay = curAirD,
+            .windowHour = curAirH,
+            .wonDay = AirD,
+            .wonHour = AirH};
 }
 
 TimedEvent hunt() {
-    return {"Hunt",  5,       180,  "LastArmDay", "LastArmHours", "LatestArmWindow", "WonArmMinute", ArmEvent, ArmTimer,
-            curArmD, curArmH, ArmD, ArmH};
+    return {.name = "Hunt",
+            .everyHours = 5,
+            .lastsMinutes = 180,
+            .dayKey = "LastArmDay",
+            .hourKey = "LastArmHours",
+            .wonWindowKey = "LatestArmWindow",
+            .open = ArmEvent,
+            .timer = ArmTimer,
+            .windowDay = curArmD,
+            .windowHour = curArmH,
+            .wonDay = ArmD,
+            .wonHour = ArmH};
 }
 
 int minuteOfDay(const LocalTime& now) {
@@ -54,15 +71,14 @@ bool covers(const TimedEvent& event, const LocalTime& now, std::int64_t startHou
     return startHour * minutesAnHour <= minute && minute < startHour * minutesAnHour + event.lastsMinutes;
 }
 
-/// Each window won closes itself only, so that a clock once set ahead closes nothing once it is set right.
-bool won(const TimedEvent& event, const LocalTime& now, int startHour) {
-    if (prefs::has(event.wonMinuteKey)) {
-        const std::int64_t since = utcMinutes(now) - prefs::readInt(event.wonMinuteKey);
-        if (since >= 0 && since < event.lastsMinutes)
-            return true;
+/// The claim stamp covers the local time on its own date: the window won is closed, by the local clock, until it ends.
+bool won(const TimedEvent& event, const LocalTime& now) {
+    if (prefs::has(event.wonWindowKey)) {
+        const std::int64_t start = prefs::readInt(event.wonWindowKey);
+        // The hour of its day, for a start before 1970 too.
+        const std::int64_t hour = (start % hoursADay + hoursADay) % hoursADay;
+        return (start - hour) / hoursADay == localDays(now) && covers(event, now, hour);
     }
-    if (prefs::has(event.wonWindowKey))
-        return prefs::readInt(event.wonWindowKey) == localHours(localDays(now), startHour);
     // A save from before the window was kept with its year has only the claim stamp.
     return event.wonDay == now.dayOfYear && covers(event, now, event.wonHour);
 }
@@ -74,7 +90,7 @@ void update(const TimedEvent& event, const LocalTime& now) {
     }
     const int minute = minuteOfDay(now);
     const int startHour = now.hour - now.hour % event.everyHours;
-    const bool open = covers(event, now, startHour) && !won(event, now, startHour);
+    const bool open = covers(event, now, startHour) && !won(event, now);
     if (open) {
         event.windowDay = now.dayOfYear;
         event.windowHour = startHour;
@@ -104,7 +120,6 @@ void claimEventWindow(int eventLevel) {
     const LocalTime now = device::now();
     const std::int64_t day = profile::latestDayNotAfter(event.windowDay, now);
     prefs::writeInt(event.wonWindowKey, profile::saturate(localHours(day, event.windowHour)));
-    prefs::writeInt(event.wonMinuteKey, profile::saturate(utcMinutes(day, event.windowHour, 0, now.utcOffsetMinutes)));
 }
 
 } // namespace LevelInfo

@@ -178,11 +178,17 @@ TEST(Win, TwoStagesPayAfterTheSecondAndTheAirdropBringsItsBox) {
     EXPECT_EQ(prefs::readInt("progressBoxes"), 1);
     EXPECT_EQ(prefs::readInt("LastAirDay"), 69);
     EXPECT_EQ(prefs::readInt("LastAirHours"), 12);
-    // The same window with its year, and in universal minutes: 12:00 on 10 March 2026.
-    EXPECT_EQ(prefs::readInt("LatestAirWindow"), 492'540);
-    EXPECT_EQ(prefs::readInt("WonAirMinute"), 29'552'400);
     EXPECT_EQ(time::scale(), 0);
     EXPECT_THAT(game.textFaults(), IsEmpty());
+
+    // The window won is closed in the garage until it ends, and the next one opens.
+    game->tap(level_zones::shooter.menuAlone);
+    ASSERT_TRUE(game->waitUntil([] { return scene::number() == 0; }, 4));
+    for (const auto& [clock, open] : {std::pair{"2026-03-10T13:20", false}, {"2026-03-10T14:00", true}}) {
+        game->setClock(clock);
+        game->frames(2);
+        EXPECT_EQ(LevelInfo::AirEvent, open) << clock;
+    }
 }
 
 TEST(Defeat, RestartChargesTheFuelOnceAndReloadsAfterTheWindDown) {
