@@ -13,14 +13,23 @@ namespace {
 /// The newest backup and the older ones kept beside it.
 constexpr int generations = 3;
 
-/// Holds the game's table, whole.
-bool readable(const fs::path& file) {
+/// Holds a game, whole: the game's table, with something in it. A file that cannot be read at all is thrown for.
+bool holdsGame(const fs::path& file) {
     try {
         if (!exists(file))
             return false;
         Database database(file);
-        return !database.blank() && (database.readAll(), true);
+        return !database.blank() && !database.readAll().empty();
     } catch (const DamagedSave&) {
+        return false;
+    }
+}
+
+/// A file that cannot be read, as a folder in its place or a file that the player may not read, holds no game either.
+bool holdsGameThatCanBeRead(const fs::path& file) {
+    try {
+        return holdsGame(file);
+    } catch (const std::runtime_error&) {
         return false;
     }
 }
@@ -36,10 +45,20 @@ bool SaveBackups::anyThere() const {
     return std::ranges::any_of(generations_, [](const fs::path& each) { return exists(each); });
 }
 
+bool SaveBackups::anyHoldsGame() const {
+    return std::ranges::any_of(generations_, holdsGameThatCanBeRead);
+}
+
 std::optional<fs::path> SaveBackups::newestWhole() const {
     // A backup may have been damaged with the save, and an older one still holds most of the player's game.
-    const auto whole = std::ranges::find_if(generations_, readable);
-    return whole == generations_.end() ? std::nullopt : std::optional(*whole);
+    for (const fs::path& each : generations_)
+        try {
+            if (holdsGame(each))
+                return each;
+        } catch (const std::runtime_error&) {
+            tellConsole("the backup {} cannot be opened, and is passed over", each.string());
+        }
+    return std::nullopt;
 }
 
 void SaveBackups::take(Database& database, const SavedValues& values) const {
@@ -70,7 +89,7 @@ bool SaveBackups::newestHolds(const SavedValues& values) const {
 /// Moves the backups down one place as far as the newest that is missing or holds no game, which is written over: the
 /// oldest goes only when every one holds a game.
 void SaveBackups::makeRoomForNewest() const {
-    const auto free = std::find_if_not(generations_.begin(), generations_.end() - 1, readable);
+    const auto free = std::find_if_not(generations_.begin(), generations_.end() - 1, holdsGameThatCanBeRead);
     for (auto younger = free; younger != generations_.begin(); --younger)
         rename(*(younger - 1), *younger);
 }

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// The copies of a save kept beside it, the newest first: "save.db.backup", then ".1" and ".2". None of them is ever
-/// pushed out by a copy that holds no game, or by a second copy of the newest.
+/// The copies of a save kept beside it, the newest first: "save.db.backup", then ".1" and ".2". One that holds no game
+/// is the first to be written over, and none is ever pushed out by a copy that holds no game, or by a second copy of
+/// the newest.
 class SaveBackups {
 public:
     explicit SaveBackups(const std::filesystem::path& save);
@@ -16,7 +17,8 @@ public:
     /// Where the newest is kept.
     const std::filesystem::path& newest() const { return generations_.front(); }
     bool anyThere() const;
-    /// The newest that holds the game's table, whole.
+    bool anyHoldsGame() const;
+    /// The newest that holds a game, whole. Each one before it that cannot be opened is told on the console.
     std::optional<std::filesystem::path> newestWhole() const;
     /// Copies the save that `database` has open, holding `values`, in as the newest. A failure is told on the console,
     /// and leaves the backups as they were.
