@@ -23,10 +23,12 @@ public:
     /// Copies the save that `database` has open, holding `values`, in as the newest. A failure is told on the console,
     /// and leaves the backups as they were.
     void take(Database& database, const SavedValues& values) const;
+    /// Ends the setting aside of a backup that is written over: it is removed where the others have been moved down
+    /// onto its place, and goes back there where nothing has taken it, as when a launch is killed before it moves them.
+    void settleKeptAside() const;
 
 private:
     bool newestHolds(const SavedValues& values) const;
-    void makeRoomForNewest() const;
 
     std::vector<std::filesystem::path> generations_;
 };

@@ -93,6 +93,7 @@ void SaveStore::openOrRecover() {
     // Copies that a launch killed halfway has left, and that would take room for nothing.
     for (const fs::path& target : {file_, backups_.newest()})
         removeUnfinishedCopy(target);
+    backups_.settleKeptAside();
     try {
         open();
     } catch (const DamagedSave& damage) {

@@ -1,10 +1,12 @@
 // A damaged save, and the backups that it goes on from.
 
 #include "save_fixture.h"
+#include "support/failing_rename.h"
 
 #include <algorithm>
 #include <fstream>
 #include <random>
+#include <set>
 
 using namespace engine;
 
@@ -184,6 +186,51 @@ TEST_F(Save, ABackupThatCannotBePutInPlaceLeavesNoCopyBehind) {
     EXPECT_THAT(console, testing::HasSubstr("no backup was made"));
     EXPECT_FALSE(fs::exists(backup + ".tmp"));
     EXPECT_EQ(moneyIn({file, backup, backup + ".1"}), (std::vector<std::int64_t>{4, 3, 2}));
+}
+
+TEST_F(Save, ABackupThatFailsHalfwayLeavesTheBackupsAsTheyWere) {
+    const auto namesInFolder = [&] {
+        std::set<fs::path> names;
+        for (const fs::path& each : fs::directory_iterator(file.parent_path()))
+            names.insert(each.filename());
+        names.erase("console.log");
+        return names;
+    };
+    // Each move in turn: the oldest set aside, the other two moved down, the new copy put in place.
+    for (const std::string& target : {backup + ".2.old", backup + ".2", backup + ".1", backup}) {
+        SCOPED_TRACE(target);
+        launchFourTimesAfresh();
+        const std::set<fs::path> names = namesInFolder();
+        const std::string console = consoleOf([&] {
+            const FailingRename failing(target, EIO);
+            launch({{"money", 10}});
+        });
+        EXPECT_THAT(console, testing::HasSubstr("no backup was made"));
+        EXPECT_EQ(moneyIn(backups), (std::vector<std::int64_t>{4, 3, 2}));
+        EXPECT_EQ(namesInFolder(), names);
+    }
+}
+
+TEST_F(Save, ABackupSetAsideByALaunchKilledAsItMovedThemGoesBackWhereNothingHasTakenItsPlace) {
+    const struct {
+        const char* killed;
+        std::vector<std::pair<std::string, std::string>> moved;
+        std::vector<std::int64_t> backedUp;
+    } cases[] = {
+        {"once the oldest was set aside", {{backup + ".2", backup + ".2.old"}}, {4, 3, 2}},
+        {"once the middle one was moved down",
+         {{backup + ".2", backup + ".2.old"}, {backup + ".1", backup + ".2"}},
+         {4, -1, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.killed);
+        launchFourTimesAfresh();
+        for (const auto& [from, to] : c.moved)
+            fs::rename(from, to);
+        launch();
+        EXPECT_EQ(moneyIn(backups), c.backedUp);
+        EXPECT_FALSE(fs::exists(backup + ".2.old"));
+    }
 }
 
 TEST_F(Save, ALaunchRemovesTheCopiesThatAKilledLaunchLeftHalfMade) {
