@@ -93,6 +93,7 @@ void SaveStore::openOrRecover() {
     // Copies that a launch killed halfway has left, and that would take room for nothing.
     for (const fs::path& target : {file_, backups_.newest()})
         removeUnfinishedCopy(target);
+    backups_.settleKeptAside();
     try {
         open();
     } catch (const DamagedSave& damage) {
@@ -102,16 +103,22 @@ void SaveStore::openOrRecover() {
 }
 
 void SaveStore::open() {
+    const bool there = exists(file_);
+    const DamagedSave empty("the save " + file_.string() + " is empty");
     // A file cut to nothing looks like a new one; only the backups show that it was not.
-    if (exists(file_) && fs::is_empty(file_) && !trouble_ && backups_.anyThere())
-        throw DamagedSave("the save " + file_.string() + " is empty");
+    if (there && fs::is_empty(file_) && !trouble_ && backups_.anyThere())
+        throw empty;
     setAsideStrangeLog();
     database_ = std::make_unique<Database>(file_);
-    if (!database_->blank()) {
+    const bool blank = database_->blank();
+    if (!blank)
         values_ = database_->readAll();
-        if (!database_->takesWrites())
-            rebuild();
-    }
+    // So does a file that holds no game, but only a backup that holds one shows what it has lost. A save that is not
+    // there at all was taken away on purpose, to start a new game.
+    if (there && values_.empty() && backups_.anyHoldsGame())
+        throw empty;
+    if (!blank && !database_->takesWrites())
+        rebuild();
     // The file may have only just been made, or put in place by a recovery.
     reopen();
 }

@@ -1,10 +1,12 @@
 // A damaged save, and the backups that it goes on from.
 
 #include "save_fixture.h"
+#include "support/failing_rename.h"
 
 #include <algorithm>
 #include <fstream>
 #include <random>
+#include <set>
 
 using namespace engine;
 
@@ -60,42 +62,60 @@ TEST_F(Save, TheDamageIsNamedByWhatTheHeaderSays) {
     }
 }
 
+namespace {
+
+using Damage = std::function<void(const fs::path&)>;
+
+const Damage spoil = [](const fs::path& each) { std::ofstream(each) << std::string(4096, 'x'); };
+const Damage cut = [](const fs::path& each) { fs::resize_file(each, 0); };
+const Damage lose = [](const fs::path& each) { fs::remove(each); };
+const Damage emptied = [](const fs::path& each) { runSql(each, "DELETE FROM prefs"); };
+/// As a new game leaves its save when its launch plays no frame.
+const Damage madeAnew = [](const fs::path& each) {
+    fs::remove(each);
+    const SaveStore store(each);
+};
+const Damage aFolder = [](const fs::path& each) {
+    fs::remove(each);
+    fs::create_directory(each);
+};
+
+} // namespace
+
 TEST_F(Save, ADamagedSaveGoesOnFromTheNewestBackupThatHoldsAGameAndNoLaunchPushesOneOut) {
-    const std::string backup = file.string() + ".backup";
-    const std::vector<fs::path> backups{backup, backup + ".1", backup + ".2"};
-    const std::function<void(const fs::path&)> spoil = [](const fs::path& each) {
-        std::ofstream(each) << std::string(4096, 'x');
-    };
-    const std::function<void(const fs::path&)> cut = [](const fs::path& each) { fs::resize_file(each, 0); };
     const struct {
         const char* damaged;
-        std::function<void(const fs::path&)> damageSave;
-        int spoiltBackups;
-        bool newestLost;
+        Damage damageSave;
+        /// What is done to each backup, the newest first.
+        std::vector<Damage> damageBackups;
         /// The backup that the game goes on from (none: -1) and its money, and what the backups hold after that launch
         /// and after two more.
         int from;
         std::int64_t money;
         std::vector<std::int64_t> backedUp;
         std::vector<std::int64_t> backedUpLater;
+        /// What else the terminal is told.
+        const char* said = "";
     } cases[] = {
-        {"the save", spoil, 0, false, 0, 4, {4, 3, 2}, {11, 10, 4}},
-        {"the save and the newest backup", spoil, 1, false, 1, 3, {-1, 3, 2}, {11, 10, 3}},
-        {"the save, the newest backup lost", spoil, 0, true, 1, 3, {-1, 3, 2}, {11, 10, 3}},
-        {"the save cut to nothing, the newest backup lost", cut, 0, true, 1, 3, {-1, 3, 2}, {11, 10, 3}},
-        {"the save and two backups", spoil, 2, false, 2, 2, {-1, -1, 2}, {11, 10, 2}},
-        {"every copy", spoil, 3, false, -1, 0, {-1, -1, -1}, {11, 10, -1}},
+        {"the save", spoil, {}, 0, 4, {4, 3, 2}, {11, 10, 4}},
+        {"the save and the newest backup", spoil, {spoil}, 1, 3, {-1, 3, 2}, {11, 10, 3}},
+        {"the save, the newest backup lost", spoil, {lose}, 1, 3, {-1, 3, 2}, {11, 10, 3}},
+        {"the save cut to nothing, the newest backup lost", cut, {lose}, 1, 3, {-1, 3, 2}, {11, 10, 3}},
+        {"the save and two backups", spoil, {spoil, spoil}, 2, 2, {-1, -1, 2}, {11, 10, 2}},
+        {"every copy", spoil, {spoil, spoil, spoil}, -1, 0, {-1, -1, -1}, {11, 10, -1}},
+        {"the save's table emptied", emptied, {}, 0, 4, {4, 3, 2}, {11, 10, 4}},
+        {"the save made anew by a launch that played nothing", madeAnew, {}, 0, 4, {4, 3, 2}, {11, 10, 4}},
+        {"the save's table emptied, and the newest backup's", emptied, {emptied}, 1, 3, {-1, 3, 2}, {11, 10, 3}},
+        {"the save, and the newest backup's table emptied", spoil, {emptied}, 1, 3, {-1, 3, 2}, {11, 10, 3}},
+        // Nothing can be written in the folder's place.
+        {"the save, the newest backup a folder", spoil, {aFolder}, 1, 3, {-1, 3, 2}, {-1, 3, 2}, "cannot be opened"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damaged);
-        for (const fs::path& each : fs::directory_iterator(file.parent_path()))
-            fs::remove(each);
-        for (int money = 1; money <= 4; ++money)
-            launch({{"money", money}});
+        launchFourTimesAfresh();
         c.damageSave(file);
-        std::for_each_n(backups.begin(), c.spoiltBackups, spoil);
-        if (c.newestLost)
-            fs::remove(backups[0]);
+        for (std::size_t age = 0; age < c.damageBackups.size(); ++age)
+            c.damageBackups[age](backups[age]);
 
         const std::string console = consoleOf([&] {
             const Session game = launch();
@@ -104,10 +124,32 @@ TEST_F(Save, ADamagedSaveGoesOnFromTheNewestBackupThatHoldsAGameAndNoLaunchPushe
         });
         EXPECT_THAT(console, testing::HasSubstr(c.from < 0 ? "starts afresh"
                                                            : "goes on from the backup " + backups[c.from].string()));
+        EXPECT_THAT(console, testing::HasSubstr(c.said));
+        EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
         EXPECT_EQ(moneyIn(backups), c.backedUp) << "the restored save is in a backup already";
         launch({{"money", 10}});
         launch({{"money", 11}});
         EXPECT_EQ(moneyIn(backups), c.backedUpLater);
+    }
+}
+
+TEST_F(Save, ALaunchWritesOverABackupThatHoldsNoGameBeforeAnyThatHoldsOne) {
+    const struct {
+        const char* done;
+        int age;
+        Damage damage;
+        std::vector<std::int64_t> backedUp;
+    } cases[] = {
+        {"the middle backup's table emptied", 1, emptied, {10, 4, 2}},
+        {"the middle backup damaged", 1, spoil, {10, 4, 2}},
+        {"the newest backup's table emptied", 0, emptied, {10, 3, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.done);
+        launchFourTimesAfresh();
+        c.damage(backups[c.age]);
+        launch({{"money", 10}});
+        EXPECT_EQ(moneyIn(backups), c.backedUp);
     }
 }
 
@@ -123,22 +165,20 @@ TEST_F(Save, EachLaunchBacksUpWhatItOpenedAndKeepsTheTwoBackupsBefore) {
         const Session game = launch({{"money", money}});
         EXPECT_EQ(moneyIn({file}), std::vector<std::int64_t>{money});
     }
-    const std::string backup = file.string() + ".backup";
-    const std::vector<fs::path> backups{backup, backup + ".1", backup + ".2", backup + ".3"};
-    EXPECT_EQ(moneyIn(backups), (std::vector<std::int64_t>{5, 4, 3, -1}));
+    const std::vector<fs::path> andOneMore{backup, backup + ".1", backup + ".2", backup + ".3"};
+    EXPECT_EQ(moneyIn(andOneMore), (std::vector<std::int64_t>{5, 4, 3, -1}));
 
     // Launches that change nothing, as when the window cannot open, and the newest backup put back by hand.
     launch();
     launch();
     fs::copy_file(backup, file, fs::copy_options::overwrite_existing);
     launch();
-    EXPECT_EQ(moneyIn(backups), (std::vector<std::int64_t>{5, 4, 3, -1}));
+    EXPECT_EQ(moneyIn(andOneMore), (std::vector<std::int64_t>{5, 4, 3, -1}));
 }
 
 TEST_F(Save, ABackupThatCannotBePutInPlaceLeavesNoCopyBehind) {
     for (int money = 1; money <= 3; ++money)
         launch({{"money", money}});
-    const std::string backup = file.string() + ".backup";
     // A folder in the oldest one's place turns the backup moved down onto it away.
     fs::remove(backup + ".2");
     fs::create_directories(backup + ".2/kept");
@@ -148,9 +188,53 @@ TEST_F(Save, ABackupThatCannotBePutInPlaceLeavesNoCopyBehind) {
     EXPECT_EQ(moneyIn({file, backup, backup + ".1"}), (std::vector<std::int64_t>{4, 3, 2}));
 }
 
+TEST_F(Save, ABackupThatFailsHalfwayLeavesTheBackupsAsTheyWere) {
+    const auto namesInFolder = [&] {
+        std::set<fs::path> names;
+        for (const fs::path& each : fs::directory_iterator(file.parent_path()))
+            names.insert(each.filename());
+        names.erase("console.log");
+        return names;
+    };
+    // Each move in turn: the oldest set aside, the other two moved down, the new copy put in place.
+    for (const std::string& target : {backup + ".2.old", backup + ".2", backup + ".1", backup}) {
+        SCOPED_TRACE(target);
+        launchFourTimesAfresh();
+        const std::set<fs::path> names = namesInFolder();
+        const std::string console = consoleOf([&] {
+            const FailingRename failing(target, EIO);
+            launch({{"money", 10}});
+        });
+        EXPECT_THAT(console, testing::HasSubstr("no backup was made"));
+        EXPECT_EQ(moneyIn(backups), (std::vector<std::int64_t>{4, 3, 2}));
+        EXPECT_EQ(namesInFolder(), names);
+    }
+}
+
+TEST_F(Save, ABackupSetAsideByALaunchKilledAsItMovedThemGoesBackWhereNothingHasTakenItsPlace) {
+    const struct {
+        const char* killed;
+        std::vector<std::pair<std::string, std::string>> moved;
+        std::vector<std::int64_t> backedUp;
+    } cases[] = {
+        {"once the oldest was set aside", {{backup + ".2", backup + ".2.old"}}, {4, 3, 2}},
+        {"once the middle one was moved down",
+         {{backup + ".2", backup + ".2.old"}, {backup + ".1", backup + ".2"}},
+         {4, -1, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.killed);
+        launchFourTimesAfresh();
+        for (const auto& [from, to] : c.moved)
+            fs::rename(from, to);
+        launch();
+        EXPECT_EQ(moneyIn(backups), c.backedUp);
+        EXPECT_FALSE(fs::exists(backup + ".2.old"));
+    }
+}
+
 TEST_F(Save, ALaunchRemovesTheCopiesThatAKilledLaunchLeftHalfMade) {
     launch({{"money", 500}});
-    const std::string backup = file.string() + ".backup";
     for (const std::string& stray : {file.string() + ".tmp", file.string() + ".tmp-journal", backup + ".tmp"})
         std::ofstream(stray) << std::string(4096, 'x');
     const Session game = launch();

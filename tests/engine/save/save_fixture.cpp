@@ -15,6 +15,13 @@ Session Save::launchOn(const fs::path& save, const SavedValues& values) {
     return {Game{.scenes = {{"Empty", [] {}}}, .describe = describe}, values, {.save = save}};
 }
 
+void Save::launchFourTimesAfresh() const {
+    for (const fs::path& each : fs::directory_iterator(file.parent_path()))
+        fs::remove_all(each);
+    for (int money = 1; money <= 4; ++money)
+        launch({{"money", money}});
+}
+
 void Save::killedAfterSaving(const fs::path& save, int money) {
     const pid_t child = fork();
     if (child == 0) {
@@ -62,8 +69,11 @@ std::vector<std::int64_t> Save::moneyIn(const std::vector<fs::path>& files) {
     std::vector<std::int64_t> money;
     for (const fs::path& each : files)
         try {
-            money.push_back(fs::exists(each) ? std::get<std::int64_t>(readSave(each).at("money")) : -1);
-        } catch (const DamagedSave&) {
+            const SavedValues held = fs::exists(each) ? readSave(each) : SavedValues();
+            const auto found = held.find("money");
+            money.push_back(found == held.end() ? -1 : std::get<std::int64_t>(found->second));
+        } catch (const Error&) {
+            // Damaged, or no file at all: a folder in its place.
             money.push_back(-1);
         }
     return money;

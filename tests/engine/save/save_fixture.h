@@ -21,6 +21,8 @@ protected:
     Session launch(const engine::SavedValues& values = {}) const { return launchOn(file, values); }
     /// A game of one empty scene on `save`, which names each trouble by its number.
     static Session launchOn(const fs::path& save, const engine::SavedValues& values = {});
+    /// Empties the folder, and launches with the money 1 to 4: the save then holds 4, and its backups 4, 3 and 2.
+    void launchFourTimesAfresh() const;
     /// A copy of the game that saves the money and is then killed, leaving its log beside the save.
     static void killedAfterSaving(const fs::path& save, int money);
     /// Runs `act`, and gives what it has told the console.
@@ -38,6 +40,9 @@ protected:
 
     TempFolder folder;
     fs::path file = folder.file("save.db");
+    std::string backup = file.string() + ".backup";
+    /// The newest first.
+    std::vector<fs::path> backups{backup, backup + ".1", backup + ".2"};
 };
 
 std::string bytesOf(const fs::path& file);
