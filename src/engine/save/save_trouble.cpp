@@ -23,6 +23,7 @@ constexpr SystemTrouble systemTroubles[] = {
     {EIO, SaveTrouble::DiskFault},
 };
 
+/// Whether the player is kept from `file` so: one that is not there keeps nobody out.
 bool mayNot(const std::filesystem::path& file, int mode) {
     return access(file.c_str(), mode) != 0 && errno != ENOENT;
 }
@@ -38,8 +39,8 @@ std::string whyUnwritable(const std::filesystem::path& file) {
         return "it may not be read";
     const bool fileShut = mayNot(file, W_OK);
     if (folderShut)
-        return (fileShut ? "neither it nor its folder " + folder.string() + " may be written to"
-                         : "its folder " + folder.string() + " may not be written to");
+        return fileShut ? "neither it nor its folder " + folder.string() + " may be written to"
+                        : "its folder " + folder.string() + " may not be written to";
     return "it may not be written to";
 }
 
