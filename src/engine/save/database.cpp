@@ -1,5 +1,7 @@
 #include "engine/save/database.h"
 
+#include "engine/save/table_shape.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -17,6 +19,8 @@ constexpr int smallestPage = 512;
 constexpr const char* logEndings[] = {"-wal", "-shm"};
 /// The game's table, as every version of the game has made it.
 constexpr std::string_view gameTable = "prefs(key TEXT PRIMARY KEY, value)";
+/// The same table, its names quoted: one made by another program is the game's own where it reads as this does.
+constexpr std::string_view gameTableShape = R"(CREATE TABLE "prefs"("key" TEXT PRIMARY KEY, "value"))";
 /// How long to wait for a tool that has the file open; a frame's write is tried again later anyway.
 constexpr int patienceMilliseconds = 50;
 
@@ -48,7 +52,7 @@ std::uint32_t bigEndian(std::span<const unsigned char> bytes) {
 /// one.
 SaveTrouble troubleOf(int result, int systemError) {
     using enum SaveTrouble;
-    switch (result & 0xff) {
+    switch (result) {
     case SQLITE_FULL:
         return DiskFull;
     case SQLITE_READONLY:
@@ -63,6 +67,11 @@ SaveTrouble troubleOf(int result, int systemError) {
     default:
         return WriteFailed;
     }
+}
+
+/// Only these failures are the system's: for any other, what the system said last was said of something else.
+bool failedInTheSystem(int result) {
+    return result == SQLITE_IOERR || result == SQLITE_CANTOPEN;
 }
 
 /// What is wrong with a file that no whole database could be, going by its header.
@@ -112,10 +121,12 @@ Database::Database(std::filesystem::path file) : file_(std::move(file)), connect
         if (std::filesystem::path log = sibling(file_, ending); !exists(log))
             newLogs_.push_back(std::move(log));
     sqlite3* opened = nullptr;
-    // An absolute path cannot be taken for one of SQLite's special names.
-    const int result = sqlite3_open(absolute(file_).c_str(), &opened);
-    connection_.reset(opened);
-    check(result);
+    call([&] {
+        // An absolute path cannot be taken for one of SQLite's special names.
+        const int result = sqlite3_open(absolute(file_).c_str(), &opened);
+        connection_.reset(opened);
+        return result;
+    });
     sqlite3_busy_timeout(opened, patienceMilliseconds);
     // This takes the place of SQLite's own checkpoints, so that the save store knows when the file may change.
     sqlite3_wal_hook(
@@ -139,37 +150,52 @@ Database::~Database() {
         remove(log, ignored);
 }
 
-void Database::check(int result) {
-    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
-        return;
-    // SQLite keeps the system's error for a failed step, not for a failed commit, where the system's call that failed
-    // last is SQLite's own.
-    const int systemError = sqlite3_system_errno(connection_.get());
-    const SaveTrouble trouble = troubleOf(result, systemError != 0 ? systemError : errno);
-    if (trouble == SaveTrouble::DiskFull)
-        throw FailedWrite("cannot write the save " + file_.string() + ": the disk is full", trouble);
-    const std::string reason = file_.string() + ": " + sqlite3_errmsg(connection_.get());
-    if (result == SQLITE_CONSTRAINT || result == SQLITE_MISMATCH)
-        throw RefusedWrite("cannot write the save " + reason);
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
-        throw DamagedSave("cannot read the save " + reason);
-    throw FailedWrite("cannot write the save " + reason, trouble);
+template <typename Call>
+int Database::call(Call sqlite) {
+    // Cleared first, so that what the system says after a failure was said during it.
+    errno = 0;
+    const int result = sqlite();
+    const int systemError = errno;
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
+        fail(result, failedInTheSystem(result) ? systemError : 0);
+    return result;
+}
+
+void Database::fail(int result, int systemError) {
+    const std::string save = file_.string();
+    switch (result) {
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+        throw RefusedWrite("cannot write the save " + save + ": its table turned a write away");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        throw DamagedSave("the save " + save + ' ' + faultOf(file_));
+    case SQLITE_ERROR:
+        // What the game reads from it is not there, as in a file of another program.
+        throw DamagedSave("the save " + save + " is not a save");
+    default:
+        break;
+    }
+    const SaveTrouble trouble = troubleOf(result, systemError);
+    // Another copy of the game is kept out by the lock beside the save, so only a tool can hold it.
+    const std::string reason =
+        result == SQLITE_BUSY ? "another program is using it" : reasonOf(trouble, systemError, file_);
+    const char* verb = result == SQLITE_CANTOPEN ? "cannot open the save " : "cannot write the save ";
+    throw FailedWrite(verb + save + (reason.empty() ? "" : ": " + reason), trouble);
 }
 
 Database::Statement Database::prepare(const char* sql) {
     sqlite3_stmt* statement = nullptr;
-    check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+    call([&] { return sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr); });
     return {statement, sqlite3_finalize};
 }
 
 bool Database::step(const Statement& statement) {
-    const int result = sqlite3_step(statement.get());
-    check(result);
-    return result == SQLITE_ROW;
+    return call([&] { return sqlite3_step(statement.get()); }) == SQLITE_ROW;
 }
 
 void Database::run(const std::string& sql) {
-    check(sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr));
+    call([&] { return sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr); });
 }
 
 bool Database::blank() {
@@ -192,22 +218,24 @@ SavedValues Database::readAll() {
 
 bool Database::takesWrites() {
     // The schema keeps the statement that made each table, so a table made as the game makes it holds what the game
-    // writes. On it, an index of plain columns that lets values repeat only speeds reads up; a trigger, or an index
-    // that wants its rows unique, or that works something out from them, can turn a write away or drop a row unseen.
+    // writes, however it was spaced or its names quoted. On it, an index of plain columns that lets values repeat
+    // only speeds reads up; a trigger, or an index that wants its rows unique, or that works something out from them,
+    // can turn a write away or drop a row unseen.
+    const Statement made =
+        prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs' COLLATE NOCASE");
+    if (!step(made) || !sameShape(textAt(made.get(), 0), gameTableShape))
+        return false;
     const Statement verdict = prepare(
-        "SELECT (SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs') = ?"
-        " AND NOT EXISTS (SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'prefs' COLLATE NOCASE)"
+        "SELECT NOT EXISTS (SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'prefs' COLLATE NOCASE)"
         " AND NOT EXISTS (SELECT 1 FROM pragma_index_list('prefs') AS made"
         "   WHERE made.origin <> 'pk' AND (made.\"unique\" OR made.partial"
         "     OR EXISTS (SELECT 1 FROM pragma_index_xinfo(made.name) WHERE key AND cid = -2)))");
-    const std::string made = "CREATE TABLE " + std::string(gameTable);
-    check(bindAt(verdict.get(), 1, made));
     return step(verdict) && sqlite3_column_int(verdict.get(), 0) == 1;
 }
 
 void Database::prepareForWriting() {
     if (sqlite3_db_readonly(connection_.get(), "main") != 0)
-        throw FailedWrite("cannot write the save " + file_.string() + ": it is read-only", SaveTrouble::ReadOnly);
+        fail(SQLITE_READONLY, 0);
     run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS " + std::string(gameTable));
     sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     writing_ = true;
@@ -227,8 +255,8 @@ void Database::write(const SavedValues& values) {
 void Database::writeRows(const SavedValues& values) {
     const Statement insert = prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
     for (const auto& [key, value] : values) {
-        check(bindAt(insert.get(), 1, key));
-        check(std::visit([&](const auto& held) { return bindAt(insert.get(), 2, held); }, value));
+        call([&] { return bindAt(insert.get(), 1, key); });
+        call([&] { return std::visit([&](const auto& held) { return bindAt(insert.get(), 2, held); }, value); });
         step(insert);
         sqlite3_reset(insert.get());
     }
@@ -244,7 +272,7 @@ std::filesystem::path Database::copyBeside(const std::filesystem::path& target) 
     try {
         const Statement copy = prepare("VACUUM INTO ?");
         const std::string name = unfinished.string();
-        check(bindAt(copy.get(), 1, name));
+        call([&] { return bindAt(copy.get(), 1, name); });
         step(copy);
     } catch (const Error&) {
         // Where a copy fails for want of room, what it has written takes the room that is left.

@@ -59,7 +59,11 @@ private:
     /// True while there is a row.
     bool step(const Statement& statement);
     void run(const std::string& sql);
-    void check(int result);
+    /// Makes a call to SQLite, and throws its failure.
+    template <typename Call>
+    int call(Call sqlite);
+    /// Throws what SQLite's `result` (its primary code) and the system's error (0 for none) mean for the player.
+    [[noreturn]] void fail(int result, int systemError);
     void writeRows(const SavedValues& values);
 
     std::filesystem::path file_;

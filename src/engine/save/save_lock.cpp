@@ -2,9 +2,9 @@
 
 #include "engine/core/error.h"
 #include "engine/save/database.h"
+#include "engine/save/save_trouble.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,6 +20,14 @@ Error inUse(const fs::path& save) {
     return Error("the save " + save.string() + " is in use by another copy of the game");
 }
 
+/// The note could not be made or opened beside the save.
+Error cannotNote(const fs::path& save, int systemError) {
+    const std::string reason = systemError == ENOENT
+                                   ? "its folder " + absolute(save).parent_path().string() + " is not there"
+                                   : reasonOf(troubleOfSystemError(systemError), systemError, save);
+    return Error("cannot write the save " + save.string() + ": " + reason);
+}
+
 } // namespace
 
 SaveLock::SaveLock(const fs::path& save) : save_(save) {
@@ -33,7 +41,7 @@ SaveLock::SaveLock(const fs::path& save) : save_(save) {
     const int failure = errno;
     if (name_ < 0 || (flock(name_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) {
         letGo();
-        throw name_ < 0 ? Error("cannot write the save " + save.string() + ": " + std::strerror(failure)) : inUse(save);
+        throw name_ < 0 ? cannotNote(save, failure) : inUse(save);
     }
 }
 

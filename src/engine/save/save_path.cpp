@@ -1,6 +1,7 @@
 #include "engine/save/save_path.h"
 
 #include "engine/core/error.h"
+#include "engine/save/save_trouble.h"
 
 #include <cerrno>
 
@@ -74,7 +75,9 @@ void refuseSave(const fs::path& file, const fs::filesystem_error& failure) {
     const fs::path& where = failure.path1();
     std::error_code unknown;
     const bool elsewhere = !where.empty() && where != file && !equivalent(where, file, unknown);
-    throw Error(cannotUse(file) + failure.code().message() + (elsewhere ? " (at \"" + where.string() + "\")" : ""));
+    const int systemError = failure.code().value();
+    const std::string reason = reasonOf(troubleOfSystemError(systemError), systemError, elsewhere ? where : file);
+    throw Error(cannotUse(file) + reason + (elsewhere ? " (at \"" + where.string() + "\")" : ""));
 }
 
 } // namespace engine

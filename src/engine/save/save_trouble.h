@@ -3,6 +3,7 @@
 #include "engine/core/error.h"
 
 #include <exception>
+#include <filesystem>
 
 namespace engine {
 
@@ -39,5 +40,8 @@ public:
 SaveTrouble troubleOfSystemError(int systemError);
 /// What the player is to be told of a write to the save, or to a file beside it, that failed so.
 SaveTrouble writeTrouble(const std::exception& failure);
+/// Why `file` could not be written, in the player's words, as the trouble and the system's error (0 for none) say:
+/// "the disk is full". Empty where neither says more.
+std::string reasonOf(SaveTrouble trouble, int systemError, const std::filesystem::path& file);
 
 } // namespace engine

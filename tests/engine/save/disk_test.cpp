@@ -1,8 +1,14 @@
 // Writes that the disk turns away.
 
 #include "save_fixture.h"
+#include "support/failing_disk.h"
 #include "support/probe.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,27 +42,136 @@ TEST_F(Save, OnADiskWithRoomForTheSaveButNotForItsGrowingLogEveryFrameIsSaved) {
     EXPECT_FALSE(told(game, SaveTrouble::DiskFull));
 }
 
-TEST_F(Save, AReadOnlySaveIsRefusedAndLeavesNothingOfItsOwnBehind) {
-    writeSave(file, {{"money", 500}});
-    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    fs::permissions(file.parent_path(), fs::perms::all);
+namespace {
+
+/// What a player who is not root is told when the game cannot use `save`: "opened" where it can.
+std::string refusalToSomebodyElse(const fs::path& save) {
+    int said[2];
+    if (pipe(said) != 0)
+        return "no pipe";
     const pid_t child = fork();
     if (child == 0) {
+        close(said[0]);
+        std::string refusal = "opened";
         // Root may write to any file, so the game is somebody else here.
         if (const passwd* nobody = getpwnam("nobody"); geteuid() == 0 && (!nobody || setuid(nobody->pw_uid) != 0))
-            _exit(2);
-        try {
-            SaveStore store(file);
-        } catch (const Error& refusal) {
-            _exit(std::string_view(refusal.what()).ends_with("read-only") ? 0 : 3);
-        }
-        _exit(1);
+            refusal = "cannot leave root";
+        else
+            try {
+                const SaveStore store(save);
+            } catch (const Error& failure) {
+                refusal = failure.what();
+            }
+        const bool whole = write(said[1], refusal.data(), refusal.size()) == static_cast<ssize_t>(refusal.size());
+        _exit(whole ? 0 : 1);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not refused, 2: cannot leave root, 3: refused for another reason";
-    for (const char* ending : {"-wal", "-shm", ".lock"})
-        EXPECT_FALSE(fs::exists(file.string() + ending)) << ending;
+    close(said[1]);
+    std::string refusal;
+    char chunk[256];
+    for (ssize_t got = 0; (got = read(said[0], chunk, sizeof chunk)) > 0;)
+        refusal.append(chunk, static_cast<std::size_t>(got));
+    close(said[0]);
+    waitpid(child, nullptr, 0);
+    return refusal;
+}
+
+std::vector<fs::path> filesIn(const fs::path& folder) {
+    std::vector<fs::path> found{fs::directory_iterator(folder), fs::directory_iterator()};
+    std::ranges::sort(found);
+    return found;
+}
+
+} // namespace
+
+TEST_F(Save, ASaveOrAFolderThatThePlayerMayNotWriteIsRefusedInPlainWordsAndGetsNothingNew) {
+    constexpr auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    constexpr auto open = readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    const struct {
+        const char* shut;
+        bool saved;
+        fs::perms save;
+        fs::perms folder;
+        /// Whether an earlier launch has left its note beside the save.
+        bool noted;
+        const char* reason;
+    } cases[] = {
+        {"the save", true, readOnly, fs::perms::all, false, "it may not be written to"},
+        {"the folder", true, fs::perms::all, open, true, "its folder {} may not be written to"},
+        {"the folder, where no launch has been", true, fs::perms::all, open, false,
+         "its folder {} may not be written to"},
+        {"the save and the folder", true, readOnly, open, true, "neither it nor its folder {} may be written to"},
+        {"the folder of a new save", false, {}, open, false, "its folder {} may not be written to"},
+    };
+    fs::permissions(folder.file(""), fs::perms::all);
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shut);
+        const fs::path place = folder.file(std::to_string(++round));
+        const fs::path save = place / "save.db";
+        fs::create_directory(place);
+        if (c.saved) {
+            writeSave(save, {{"money", 500}});
+            fs::permissions(save, c.save);
+        }
+        if (c.noted) {
+            std::ofstream(save.string() + ".lock");
+            fs::permissions(save.string() + ".lock", fs::perms::all);
+        }
+        fs::permissions(place, c.folder);
+        const std::vector<fs::path> before = filesIn(place);
+
+        EXPECT_EQ(refusalToSomebodyElse(save), "cannot write the save " + save.string() + ": " +
+                                                   fmt::format(fmt::runtime(c.reason), place.string()));
+        EXPECT_EQ(filesIn(place), before);
+        fs::permissions(place, fs::perms::all);
+    }
+}
+
+TEST_F(Save, ALastWriteThatTheDiskTurnsAwayNamesWhatHappened) {
+    const struct {
+        int systemError;
+        SaveTrouble trouble;
+        const char* reason;
+    } cases[] = {
+        {ENOSPC, SaveTrouble::DiskFull, "the disk is full"},
+        {EDQUOT, SaveTrouble::DiskFull, "the disk is full"},
+        {EROFS, SaveTrouble::ReadOnly, "the disk is read-only"},
+        {EIO, SaveTrouble::DiskFault, "the disk failed to read or write it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        SaveStore store(file);
+        store.set("money", std::int64_t{600 + c.systemError});
+        const FailingDisk disk(c.systemError);
+        try {
+            store.write();
+            ADD_FAILURE() << "written";
+        } catch (const FailedWrite& failure) {
+            EXPECT_EQ(failure.what(), "cannot write the save " + file.string() + ": " + c.reason);
+            EXPECT_EQ(failure.trouble, c.trouble);
+        }
+    }
+}
+
+TEST_F(Save, AFailureThatTheSystemHadNoPartInIsNotToldByWhatTheSystemSaidBefore) {
+    // SQLite turns a path longer than it takes away without asking the system.
+    fs::path deep = file.parent_path();
+    while (deep.string().size() < 600)
+        deep /= std::string(100, 'f');
+    fs::create_directories(deep);
+    const fs::path save = deep / "save.db";
+    // A killed game's journal, so that the game finds what it looks for beside the save and the system's error stays
+    // as a write that found no room left it.
+    for (const char* ending : {"-wal", "-shm"})
+        std::ofstream(save.string() + ending);
+    errno = ENOSPC;
+    try {
+        const Database database(save);
+        ADD_FAILURE() << "opened";
+    } catch (const FailedWrite& failure) {
+        EXPECT_EQ(failure.what(), "cannot open the save " + save.string());
+        EXPECT_EQ(failure.trouble, SaveTrouble::WriteFailed);
+    }
 }
 
 TEST_F(Save, AFullDiskIsNamedAndLeavesNoCopyBehind) {

@@ -32,33 +32,51 @@ TEST_F(Save, ADamagedFileIsKeptAsideAndTheBackupTakesOver) {
     }
 }
 
-TEST_F(Save, TheDamageIsNamedByWhatTheHeaderSays) {
+TEST_F(Save, TheDamageIsToldOnTheTerminalInTheGamesOwnWords) {
     const auto randomBytes = [](std::size_t count) {
         std::mt19937 random(7);
         std::string bytes(count, '\0');
         std::ranges::generate(bytes, [&] { return static_cast<char>(random()); });
         return bytes;
     };
+    const auto overwrite = [&](std::size_t at, const std::string& bytes) {
+        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(static_cast<std::streamoff>(at))
+            << bytes;
+    };
     const struct {
-        std::function<void()> damage;
+        const char* damage;
+        std::function<void()> spoil;
         const char* said;
     } cases[] = {
-        {[&] { std::ofstream(file) << randomBytes(4097); }, "is not a save"},
-        {[&] { std::ofstream(file) << 'x'; }, "is not a save"},
-        {[&] { fs::resize_file(file, fs::file_size(file) - 100); }, "is cut short"},
-        {[&] { fs::resize_file(file, 50); }, "is cut short"},
-        {[&] { std::ofstream(file, std::ios::app) << "tail"; }, "is damaged"},
+        {"bytes of no database, not whole pages", [&] { std::ofstream(file) << randomBytes(4097); }, "is not a save"},
+        {"bytes of no database, in whole pages", [&] { std::ofstream(file) << randomBytes(4096); }, "is not a save"},
+        {"one byte", [&] { std::ofstream(file) << 'x'; }, "is not a save"},
+        {"a database of another program",
+         [&] {
+             fs::remove(file);
+             runSql(file, "CREATE TABLE notes(text)");
+         },
+         "is not a save"},
+        {"a table of the game's name with other columns",
+         [&] {
+             fs::remove(file);
+             runSql(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, other)");
+         },
+         "is not a save"},
+        {"cut within a page", [&] { fs::resize_file(file, fs::file_size(file) - 100); }, "is cut short"},
+        {"cut by a page", [&] { fs::resize_file(file, fs::file_size(file) - 4096); }, "is cut short"},
+        {"cut within the header", [&] { fs::resize_file(file, 50); }, "is cut short"},
+        {"bytes added", [&] { std::ofstream(file, std::ios::app) << "tail"; }, "is damaged"},
+        {"its table's page spoilt", [&] { overwrite(4096, randomBytes(4096)); }, "is damaged"},
     };
     for (const auto& c : cases) {
-        fs::remove(file);
+        SCOPED_TRACE(c.damage);
+        for (const fs::path& each : fs::directory_iterator(file.parent_path()))
+            fs::remove(each);
         writeSave(file, {{"money", 500}});
-        c.damage();
-        try {
-            Database(file).blank();
-            ADD_FAILURE() << "no damage found where it " << c.said;
-        } catch (const DamagedSave& damage) {
-            EXPECT_THAT(damage.what(), testing::EndsWith(c.said));
-        }
+        c.spoil();
+        const std::string console = consoleOf([&] { launch(); });
+        EXPECT_THAT(console, testing::HasSubstr("the save " + file.string() + ' ' + c.said + "; it is kept as "));
     }
 }
 
