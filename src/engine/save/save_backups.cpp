@@ -1,6 +1,7 @@
 #include "engine/save/save_backups.h"
 
 #include "engine/core/console.h"
+#include "engine/save/save_trouble.h"
 
 #include <algorithm>
 
@@ -75,6 +76,18 @@ void moveAll(const std::vector<Move>& moves) {
         }
 }
 
+/// What kept a backup from being made, in the player's words.
+std::string whyNotMade(const std::runtime_error& error) {
+    const auto* move = dynamic_cast<const fs::filesystem_error*>(&error);
+    if (!move)
+        return error.what(); // Making the copy, which says so itself.
+    const std::error_code code = move->code();
+    const std::string reason = code == std::errc::is_a_directory
+                                   ? "a folder stands there"
+                                   : reasonOf(writeTrouble(error), code.value(), move->path2());
+    return move->path2().string() + " could not be written over" + (reason.empty() ? "" : ": " + reason);
+}
+
 } // namespace
 
 SaveBackups::SaveBackups(const fs::path& save) : generations_{sibling(save, ".backup")} {
@@ -113,7 +126,7 @@ void SaveBackups::take(Database& database, const SavedValues& values) const {
     } catch (const std::runtime_error& error) {
         // A copy that was not put in place would take room on the disk until the next launch.
         removeUnfinishedCopy(newest());
-        tellConsole("no backup was made: {}", error.what());
+        tellConsole("no backup was made: {}", whyNotMade(error));
     }
 }
 

@@ -201,7 +201,8 @@ TEST_F(Save, ABackupThatCannotBePutInPlaceLeavesNoCopyBehind) {
     fs::remove(backup + ".2");
     fs::create_directories(backup + ".2/kept");
     const std::string console = consoleOf([&] { launch({{"money", 4}}); });
-    EXPECT_THAT(console, testing::HasSubstr("no backup was made"));
+    EXPECT_THAT(console, testing::HasSubstr("no backup was made: " + backup +
+                                            ".2 could not be written over: a folder stands there"));
     EXPECT_FALSE(fs::exists(backup + ".tmp"));
     EXPECT_EQ(moneyIn({file, backup, backup + ".1"}), (std::vector<std::int64_t>{4, 3, 2}));
 }
@@ -223,7 +224,8 @@ TEST_F(Save, ABackupThatFailsHalfwayLeavesTheBackupsAsTheyWere) {
             const FailingRename failing(target, EIO);
             launch({{"money", 10}});
         });
-        EXPECT_THAT(console, testing::HasSubstr("no backup was made"));
+        EXPECT_THAT(console, testing::HasSubstr("no backup was made: " + target +
+                                                " could not be written over: the disk failed to read or write it"));
         EXPECT_EQ(moneyIn(backups), (std::vector<std::int64_t>{4, 3, 2}));
         EXPECT_EQ(namesInFolder(), names);
     }
