@@ -29,7 +29,8 @@ constexpr std::size_t logHeaderBytes = 32;
 constexpr std::uint64_t saltMask = 0xffff'ffff;
 /// Where the size and the time of change begin in what identifies a file, after its device and inode.
 constexpr std::size_t sizeAt = 2;
-/// The smallest page, and a disk's sector: a checkpoint writes a page over whole, and a disk a sector at the least.
+/// The smallest page, and a disk's sector: a page that a power cut stops halfway is the log's in some sectors and as it
+/// was in the rest.
 constexpr std::size_t blockBytes = 512;
 
 /// The two salts of the log's header, if it has one.
@@ -196,7 +197,8 @@ bool LogNote::keep(const Record& record, const std::vector<std::uint64_t>& block
         return true;
     std::string bytes(sizeof record + blocks.size() * sizeof(std::uint64_t), '\0');
     std::memcpy(bytes.data(), &record, sizeof record);
-    std::memcpy(bytes.data() + sizeof record, blocks.data(), blocks.size() * sizeof(std::uint64_t));
+    const auto* hashes = reinterpret_cast<const char*>(blocks.data());
+    std::copy(hashes, hashes + blocks.size() * sizeof(std::uint64_t), bytes.data() + sizeof record);
     if (pwrite(descriptor_, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
         return false;
     kept_ = record;
