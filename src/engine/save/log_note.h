@@ -3,13 +3,15 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace engine {
 
 /// What the game notes about the write-ahead log that it writes beside the save. SQLite applies whatever log lies
 /// beside a file, one copied from another file or one that a save restored by hand has since outdated alike; the
 /// note tells the game's own log, which holds the last moments of a copy that was killed, from those. A log and its
-/// save are known by what they hold, so a copy of the folder that they lie in goes on from its last moments too.
+/// save are known by what they hold, so a copy of the folder that they lie in goes on from its last moments too; a save
+/// killed while it takes its log in, by each block being as it was or as the log has it.
 class LogNote {
 public:
     /// Kept in `note`, a file that no one else writes to.
@@ -23,7 +25,8 @@ public:
     /// The save and its log as they are now. A log begun after this, while none is there, is the game's own when
     /// `logMayBegin`.
     void settle(bool logMayBegin);
-    /// The save is about to take in its log, and may be cut off halfway: its log is needed however it then looks.
+    /// The save is about to take in its log, and may be cut off halfway: its log is needed however it then looks, and
+    /// only while the file is the one noted with some of the log's pages copied over it.
     void unsettle();
 
 private:
@@ -40,10 +43,17 @@ private:
         /// A fingerprint of the save's bytes, which a copy keeps where it has a device, inode and times of its own.
         /// Zero where it is not known, as in a note of a game from before it was kept.
         std::uint64_t contents = 0;
+        /// While the file may change: a fingerprint of the log that it takes in, zero where it is not known, and how
+        /// many fingerprints of the file's blocks, as they were before, follow the record.
+        std::uint64_t takenLog = 0;
+        std::uint64_t blocks = 0;
         bool operator==(const Record&) const = default;
     };
 
-    void keep(const Record& record);
+    /// Whether the file may be the one noted as it takes in the log beside it.
+    bool takingIn(const Record& noted) const;
+    /// Whether the note was written.
+    bool keep(const Record& record, const std::vector<std::uint64_t>& blocks = {});
     std::array<std::uint64_t, 4> fileNow() const;
     /// That of the save as it is now: the one kept when the file itself is unchanged since it was noted.
     std::uint64_t contentsNow(const std::array<std::uint64_t, 4>& file) const;

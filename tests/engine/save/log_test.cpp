@@ -43,11 +43,7 @@ TEST_F(Save, ALogIsAppliedOnlyToTheFileThatItWasWrittenOn) {
     for (const auto& c : cases)
         for (const bool cutNote : {false, true}) {
             SCOPED_TRACE(c.fault + std::string(cutNote ? ", with a note of before" : ""));
-            for (const fs::path& each : fs::directory_iterator(file.parent_path()))
-                fs::remove(each);
-            launch({{"money", 100}});
-            launch({{"money", 200}});
-            launch({{"money", 300}});
+            playedAfresh({100, 200, 300});
             c.make();
             if (cutNote)
                 cutToNoteOfBefore(file);
@@ -75,10 +71,7 @@ TEST_F(Save, ACopyOfTheFolderOfAKilledCopyGoesOnFromItsLastFrame) {
                 {"copied as cp -a copies, killed in a game from before the save's bytes were noted", true, true}};
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
-        for (const fs::path& each : fs::directory_iterator(file.parent_path()))
-            fs::remove(each);
-        launch({{"money", 100}});
-        launch({{"money", 200}});
+        playedAfresh({100, 200});
         killedAfterSaving(file, 50);
         ASSERT_GT(fs::file_size(file.string() + "-wal"), 0) << "the kill left no log";
         if (way.noteOfBefore)
@@ -148,5 +141,63 @@ TEST_F(Save, KilledWhileItsLogIsTakenInTheLogIsStillTheGamesOwn) {
             ASSERT_TRUE(prefs::readText("bulk") == (frame == 0 ? "" : bulk + std::to_string(frame)))
                 << "frame " << frame;
         }
+    }
+}
+
+TEST_F(Save, CutShortWhileItsLogIsTakenInOnlyTheGamesOwnFileGoesOnFromTheLog) {
+    const fs::path backup = file.string() + ".backup";
+    const struct {
+        const char* way;
+        std::function<fs::path(const TempFolder& elsewhere)> leave;
+        std::int64_t money;
+    } ways[] = {
+        {"the killed copy's own file", [&](const TempFolder&) { return file; }, 50},
+        {"its own file, noted by a game from before the file was noted block by block",
+         [&](const TempFolder&) {
+             cutToNoteOfBefore(file, 80);
+             return file;
+         },
+         50},
+        {"a copy of the folder, as cp -a copies",
+         [&](const TempFolder& elsewhere) { return copyFolder(elsewhere, true); }, 50},
+        {"a copy of the folder at new times", [&](const TempFolder& elsewhere) { return copyFolder(elsewhere, false); },
+         50},
+        {"the backup copied over the save by hand, as cp does",
+         [&](const TempFolder&) {
+             fs::copy_file(backup, file, fs::copy_options::overwrite_existing);
+             return file;
+         },
+         300},
+        {"the backup copied over the save with its times, as cp -p does",
+         [&](const TempFolder&) {
+             fs::copy_file(backup, file, fs::copy_options::overwrite_existing);
+             fs::last_write_time(file, fs::last_write_time(backup));
+             return file;
+         },
+         300},
+        {"the backup moved in place of the save",
+         [&](const TempFolder&) {
+             fs::copy_file(backup, folder.file("restored"));
+             fs::rename(folder.file("restored"), file);
+             return file;
+         },
+         300},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        playedAfresh({100, 200, 300});
+        const std::string before = bytesOf(file);
+        ASSERT_TRUE(killedInItsClosingCheckpoint(file, 50)) << "the close was not cut short";
+        ASSERT_GT(fs::file_size(file.string() + "-wal"), 0) << "the kill left no log";
+        ASSERT_NE(bytesOf(file), before) << "the checkpoint had not begun";
+
+        const TempFolder elsewhere;
+        const fs::path save = way.leave(elsewhere);
+        Session game = launchOn(save);
+        const bool setAside = way.money != 50;
+        EXPECT_EQ(prefs::readInt("money"), way.money);
+        EXPECT_TRUE(game->runtime().textsInView().empty() || setAside) << "the save was found damaged";
+        EXPECT_EQ(told(game, SaveTrouble::LogSetAside), setAside);
+        EXPECT_EQ(fs::exists(save.string() + "-wal.unused"), setAside);
     }
 }

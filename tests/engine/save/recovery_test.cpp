@@ -130,7 +130,7 @@ TEST_F(Save, ADamagedSaveGoesOnFromTheNewestBackupThatHoldsAGameAndNoLaunchPushe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damaged);
-        launchFourTimesAfresh();
+        playedAfresh({1, 2, 3, 4});
         c.damageSave(file);
         for (std::size_t age = 0; age < c.damageBackups.size(); ++age)
             c.damageBackups[age](backups[age]);
@@ -164,7 +164,7 @@ TEST_F(Save, ALaunchWritesOverABackupThatHoldsNoGameBeforeAnyThatHoldsOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.done);
-        launchFourTimesAfresh();
+        playedAfresh({1, 2, 3, 4});
         c.damage(backups[c.age]);
         launch({{"money", 10}});
         EXPECT_EQ(moneyIn(backups), c.backedUp);
@@ -218,7 +218,7 @@ TEST_F(Save, ABackupThatFailsHalfwayLeavesTheBackupsAsTheyWere) {
     // Each move in turn: the oldest set aside, the other two moved down, the new copy put in place.
     for (const std::string& target : {backup + ".2.old", backup + ".2", backup + ".1", backup}) {
         SCOPED_TRACE(target);
-        launchFourTimesAfresh();
+        playedAfresh({1, 2, 3, 4});
         const std::set<fs::path> names = namesInFolder();
         const std::string console = consoleOf([&] {
             const FailingRename failing(target, EIO);
@@ -244,7 +244,7 @@ TEST_F(Save, ABackupSetAsideByALaunchKilledAsItMovedThemGoesBackWhereNothingHasT
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.killed);
-        launchFourTimesAfresh();
+        playedAfresh({1, 2, 3, 4});
         for (const auto& [from, to] : c.moved)
             fs::rename(from, to);
         launch();

@@ -15,11 +15,11 @@ Session Save::launchOn(const fs::path& save, const SavedValues& values) {
     return {Game{.scenes = {{"Empty", [] {}}}, .describe = describe}, values, {.save = save}};
 }
 
-void Save::launchFourTimesAfresh() const {
+void Save::playedAfresh(std::initializer_list<std::int64_t> money) const {
     for (const fs::path& each : fs::directory_iterator(file.parent_path()))
         fs::remove_all(each);
-    for (int money = 1; money <= 4; ++money)
-        launch({{"money", money}});
+    for (const std::int64_t each : money)
+        launch({{"money", each}});
 }
 
 void Save::killedAfterSaving(const fs::path& save, int money) {
@@ -31,6 +31,35 @@ void Save::killedAfterSaving(const fs::path& save, int money) {
         _exit(0);
     }
     waitpid(child, nullptr, 0);
+}
+
+bool Save::killedInItsClosingCheckpoint(const fs::path& save, int money) {
+    const pid_t child = fork();
+    if (child == 0) {
+        {
+            Session game = launchOn(save);
+            prefs::writeInt("money", money);
+            prefs::writeText("bulk", std::string(20'000, 'x'));
+            game->frames(1);
+            // Only the file grows from here on, when its checkpoint copies the new pages in.
+            const rlimit fileAsItIs{fs::file_size(save), RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &fileAsItIs);
+            std::signal(SIGXFSZ, [](int) { _exit(0); });
+        }
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void Save::cutToNoteOfBefore(const fs::path& save, std::uintmax_t bytes) {
+    const fs::path note = save.string() + ".lock";
+    fs::resize_file(note, bytes);
+    // Its mark, which the game has since changed for notes that it reads otherwise.
+    constexpr std::uint64_t markOfBefore = 0x5343'5250'4c4f'4731;
+    std::fstream(note, std::ios::binary | std::ios::in | std::ios::out)
+        .write(reinterpret_cast<const char*>(&markOfBefore), sizeof markOfBefore);
 }
 
 std::string Save::consoleOf(const std::function<void()>& act) const {
