@@ -50,8 +50,9 @@ protected:
     std::string command() const {
         // The graphics driver keeps memory of its own to the end, which is no leak of the game's.
         return fmt::format("env {} {} ASAN_OPTIONS=detect_leaks=0 LANG=C {} --save {}",
-                           setting("SDL_RENDER_DRIVER", GetParam().renderer), setting("SDL_AUDIODRIVER", GetParam().audio),
-                           shellWord(program("scrapway")), shellWord(save));
+                           setting("SDL_RENDER_DRIVER", GetParam().renderer),
+                           setting("SDL_AUDIODRIVER", GetParam().audio), shellWord(program("scrapway")),
+                           shellWord(save));
     }
     /// Plays until the display is to go.
     void playUntilTheLoss(Process& game) {
@@ -90,6 +91,7 @@ TEST_P(LostDisplay, EndsTheGameAtOnceWithWhatWasPlayedSavedAndTheSaveFree) {
     EXPECT_EQ(*status, 1);
     const std::string said = game.readAll();
     EXPECT_THAT(said, HasSubstr("scrapway: lost the display"));
+    EXPECT_THAT(said, HasSubstr("; the game ends, and what was played is saved"));
 
     Process next(shellWord(program("playtest")) + " --save " + shellWord(save));
     next.write("saved\n");
