@@ -116,7 +116,8 @@ LastSave Runtime::finish() {
         save.write();
         return LastSave::Made;
     }
-    // A lost display can cut a frame short too.
+    // A lost display can end the game in the middle of a frame, and half a frame must not be saved: the frames before
+    // it are on the disk, unless a write of theirs has failed.
     if (!save.failure().empty())
         throw Error(save.failure());
     return LastSave::CutShort;

@@ -29,7 +29,7 @@ SetHandler setHandler() {
 }
 
 /// The end of the line that tells the terminal, once the last save has been tried.
-std::string lastSaveMade() {
+std::string howFarTheSaveGot() {
     try {
         return lastSave() == LastSave::Made ? "what was played is saved"
                                             : "what was played is saved but for the frame that it cut short";
@@ -40,7 +40,7 @@ std::string lastSaveMade() {
 
 [[noreturn]] int leave(Display* display) {
     tellConsole("{}: lost the display {}; the game ends, and {}", program_invocation_short_name, DisplayString(display),
-                lastSaveMade());
+                howFarTheSaveGot());
     // Without the destructors, which may wait for threads; the system takes back what they would have freed.
     _exit(1);
 }

@@ -1,13 +1,15 @@
 #include "engine/window/hang_up.h"
 
+#include <unistd.h>
+
 namespace engine {
 
 namespace {
 
 void asTermination(int) {
-    // Whatever SIGTERM does at the moment: before SDL's video is on, and after, it ends the game, as the hang-up
-    // would have.
-    std::raise(SIGTERM);
+    // SDL makes SIGTERM a quit event while its video is on; before and after that, SIGTERM ends the game on the spot,
+    // as the hang-up would have. SDL's threads do not take it, so it goes to the process, not to this thread.
+    kill(getpid(), SIGTERM);
 }
 
 } // namespace
