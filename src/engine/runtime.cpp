@@ -103,19 +103,24 @@ Runtime::Runtime(Game game, Machine machine) {
 }
 
 Runtime::~Runtime() {
-    // A destructor cannot throw, so a failure here is only told to the terminal.
-    if (lastSaveDue())
+    // A destructor cannot throw, so a failure here is only told to the terminal. An error can cut a frame short, and
+    // half a frame must not be saved.
+    if (!finished_ && !midFrame_)
         services_->save.flush();
 }
 
-void Runtime::finish() {
-    if (lastSaveDue())
-        services_->save.write();
-}
-
-bool Runtime::lastSaveDue() {
-    // An error or a lost display can cut a frame short, and half a frame must not be saved.
-    return !std::exchange(finished_, true) && !midFrame_;
+LastSave Runtime::finish() {
+    finished_ = true;
+    SaveStore& save = services_->save;
+    if (!midFrame_) {
+        save.write();
+        return LastSave::Made;
+    }
+    // A lost display can end the game in the middle of a frame, and half a frame must not be saved: the frames before
+    // it are on the disk, unless a write of theirs has failed.
+    if (!save.failure().empty())
+        throw Error(save.failure());
+    return LastSave::CutShort;
 }
 
 void Runtime::frame(double realSeconds, const std::function<void()>& draw) {

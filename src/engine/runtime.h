@@ -20,6 +20,14 @@ struct Game {
     std::function<std::string(SaveTrouble)> describe;
 };
 
+/// How far the game's last save got.
+enum class LastSave {
+    /// Everything played is on the disk.
+    Made,
+    /// It came in the middle of a frame, and half a frame is not saved: the disk holds the frames before it.
+    CutShort,
+};
+
 /// A running game. There is one at a time, and the engine's free functions all speak of it.
 class Runtime {
 public:
@@ -32,8 +40,9 @@ public:
     /// Runs one frame, calling `draw` at the moment when the frame is ready to be drawn.
     void frame(double realSeconds, const std::function<void()>& draw = {});
     /// Writes what the frames have changed, as the game ends; no frame may follow. Nothing will try again, so what
-    /// keeps it from the disk is thrown.
-    void finish();
+    /// keeps it from the disk is thrown, as is what keeps the frames before from it when it comes in the middle of one.
+    /// Called again, it writes only what it could not write before.
+    LastSave finish();
     Controls& controls();
     Machine& machine();
 
@@ -64,9 +73,6 @@ public:
     DrawStats drawStats() const;
 
 private:
-    /// Once.
-    bool lastSaveDue();
-
     std::unique_ptr<struct Services> services_;
     bool midFrame_ = false;
     bool finished_ = false;

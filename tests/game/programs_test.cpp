@@ -1,9 +1,9 @@
 // The two programs, run as a user would run them.
 
-#include "garage/settings/settings.h"
 #include "support/journeys.h"
 #include "support/program.h"
 #include "support/session.h"
+#include "support/sql.h"
 #include "support/virtual_display.h"
 
 #include <fmt/core.h>
@@ -33,17 +33,21 @@ protected:
     std::string command(const std::string& name, const fs::path& saveFile) const {
         return shellWord(program(name)) + " --save " + shellWord(saveFile);
     }
-    /// Waits for the game's box of a failure on that display, and closes it as a player would.
+    /// Waits for the game's box of a failure on that display: its window's id, or none if it never comes.
+    static std::string failureBox(const VirtualDisplay& display) {
+        const std::string found = xdotool(display, "search --sync --onlyvisible --name Scrapway");
+        return found.empty() ? found : std::to_string(std::stol(found));
+    }
+    /// The same, and closes it as a player would.
     static void closeFailureBox(const VirtualDisplay& display) {
-        // A box that never comes is waited for no longer than this.
-        const auto xdotool = [&](const std::string& words) {
-            return Process(display.on("timeout 60 xdotool " + words)).readAll();
-        };
-        const std::string found = xdotool("search --sync --onlyvisible --name Scrapway");
-        ASSERT_FALSE(found.empty()) << "no box was shown";
-        const std::string box = std::to_string(std::stol(found));
-        EXPECT_EQ(xdotool("getwindowname " + box), "Scrapway\n");
-        xdotool("windowfocus --sync " + box + " key Return");
+        const std::string box = failureBox(display);
+        ASSERT_FALSE(box.empty()) << "no box was shown";
+        EXPECT_EQ(xdotool(display, "getwindowname " + box), "Scrapway\n");
+        xdotool(display, "windowfocus --sync " + box + " key Return");
+    }
+    static std::string xdotool(const VirtualDisplay& display, const std::string& words) {
+        // A window that never comes is waited for no longer than this.
+        return Process(display.on("timeout 60 xdotool " + words)).readAll();
     }
     static void expectRefusal(const std::string& command, const std::string& naming) {
         Process process("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + command);
@@ -155,17 +159,7 @@ TEST_F(Programs, ALastSaveThatFailsAsThePlayerLeavesIsToldAndEndsInAFailure) {
     prlimit(game.id(), RLIMIT_FSIZE, nullptr, &room);
     room.rlim_cur = 0;
     ASSERT_EQ(prlimit(game.id(), RLIMIT_FSIZE, &room, nullptr), 0);
-    std::string said;
-    {
-        const std::jthread player([&](const std::stop_token& stop) {
-            while (!stop.stop_requested())
-                display.tap(window, uprightWindow, settings_zones::english);
-        });
-        do
-            said = game.readLine();
-        while (!said.empty() && !said.ends_with("it will be tried again\n"));
-    }
-    ASSERT_THAT(said, StartsWith("cannot write the save "));
+    ASSERT_THAT(chooseEnglishUntilItsWriteFails(display, window, game), StartsWith("cannot write the save "));
 
     // The player closes the window, and nothing will try again.
     game.signal(SIGTERM);
@@ -268,5 +262,58 @@ TEST_F(Programs, TheWindowTakesRealClicksAndKeysAndTurns) {
     game.signal(SIGTERM);
     EXPECT_EQ(game.wait(), 0);
 }
+
+/// A game asked to end by a signal: by the desktop or by `kill` (SIGTERM), by Ctrl-C (SIGINT), by the terminal that it
+/// was started from as that is closed (SIGHUP), or killed outright (SIGKILL).
+class Signalled : public Programs, public testing::WithParamInterface<int> {
+protected:
+    /// A game that hangs never ends; one on a busy machine may take a while.
+    static constexpr auto patience = std::chrono::seconds(20);
+};
+class FailureBoxOnASignal : public Signalled {};
+class GameOnASignal : public Signalled {};
+
+std::string signalName(const testing::TestParamInfo<int>& info) {
+    return sigabbrev_np(info.param);
+}
+
+TEST_P(FailureBoxOnASignal, EndsWithTheGame) {
+    const VirtualDisplay display("800x600");
+    Process game(display.on("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy LC_ALL=C " +
+                            command("scrapway", folder.file("nowhere/save.db"))));
+    ASSERT_THAT(game.readLine(), StartsWith("scrapway: cannot write the save "));
+    ASSERT_FALSE(failureBox(display).empty()) << "no box was shown";
+    // SDL shows the box from a copy of the game.
+    std::vector<OtherProcess> copies;
+    for (const pid_t copy : game.children())
+        copies.emplace_back(copy);
+
+    game.signal(GetParam());
+    EXPECT_EQ(game.waitFor(patience), -GetParam());
+    for (const OtherProcess& copy : copies)
+        EXPECT_TRUE(copy.endsWithin(patience)) << "a copy of the game outlives it";
+    EXPECT_TRUE(game.outputClosesWithin(patience)) << "the game's output is still held";
+}
+
+TEST_P(GameOnASignal, LeavesWithItsLastSaveMade) {
+    const VirtualDisplay display("800x600");
+    engine::writeSave(save, {{"rus", 0}});
+    Process game(display.on("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy LC_ALL=C " + command("scrapway", save)));
+    const std::string window = display.window("Scrapway");
+    ASSERT_TRUE(chooseRussianInWindow(display, window, save)) << "the game took no clicks";
+    // Another program holds the save as the player chooses English, so that only the last save can keep it.
+    HeldSave tool(save);
+    ASSERT_THAT(chooseEnglishUntilItsWriteFails(display, window, game), StartsWith("cannot write the save "));
+    tool.letGo();
+
+    game.signal(GetParam());
+    EXPECT_EQ(game.waitFor(patience), 0);
+    Process next(command("playtest", save));
+    next.write("saved\n");
+    EXPECT_THAT(next.readAll(), HasSubstr(R"("rus":0)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, FailureBoxOnASignal, testing::Values(SIGTERM, SIGINT, SIGHUP, SIGKILL), signalName);
+INSTANTIATE_TEST_SUITE_P(Signals, GameOnASignal, testing::Values(SIGTERM, SIGINT, SIGHUP), signalName);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "profile/levels/level_sets.h"
 
 #include <algorithm>
+#include <thread>
 
 using namespace engine;
 
@@ -114,4 +115,16 @@ bool chooseRussianInWindow(const VirtualDisplay& display, const std::string& win
         display.tap(window, uprightWindow, settings_zones::russian);
     }
     return saved();
+}
+
+std::string chooseEnglishUntilItsWriteFails(const VirtualDisplay& display, const std::string& window, Process& game) {
+    std::string said;
+    const std::jthread player([&](const std::stop_token& stop) {
+        while (!stop.stop_requested())
+            display.tap(window, uprightWindow, settings_zones::english);
+    });
+    do
+        said = game.readLine();
+    while (!said.empty() && !said.ends_with("it will be tried again\n"));
+    return said;
 }

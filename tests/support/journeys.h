@@ -33,3 +33,6 @@ constexpr engine::Vec2 uprightWindow{304, 540};
 /// In the game's window, upright on such a display: opens the settings from the main screen and chooses Russian,
 /// again and again until the save holds it. Whether it does in the end.
 bool chooseRussianInWindow(const VirtualDisplay& display, const std::string& window, const std::filesystem::path& save);
+/// The same, on the settings: chooses English again and again until the game tells the terminal that its write has
+/// failed and will be tried again. That line, or an empty one if the game has ended first.
+std::string chooseEnglishUntilItsWriteFails(const VirtualDisplay& display, const std::string& window, Process& game);

@@ -3,6 +3,9 @@
 #include <array>
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -36,6 +39,9 @@ Process::Process(const std::string& command) {
     const std::string line = "exec " + command;
     pid_ = fork();
     if (pid_ == 0) {
+        // As a terminal starts it, whatever the test was started with (a shell's background job ignores SIGINT).
+        for (const int request : {SIGHUP, SIGINT, SIGQUIT})
+            std::signal(request, SIG_DFL);
         dup2(in[0], STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
         dup2(out[1], STDERR_FILENO);
@@ -92,6 +98,40 @@ std::optional<int> Process::waitFor(std::chrono::milliseconds patience) {
     if (code)
         pid_ = 0;
     return code;
+}
+
+std::vector<pid_t> Process::children() const {
+    std::vector<pid_t> found;
+    // Each thread knows the children that it has started.
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task")) {
+        std::ifstream list(thread.path() / "children");
+        for (pid_t child = 0; list >> child;)
+            found.push_back(child);
+    }
+    return found;
+}
+
+bool Process::outputClosesWithin(std::chrono::milliseconds patience) const {
+    pollfd output{.fd = fileno(output_), .events = 0, .revents = 0};
+    return poll(&output, 1, static_cast<int>(patience.count())) == 1 && (output.revents & POLLHUP) != 0;
+}
+
+// The C library's own names for these calls are not declared for C++ in every version.
+OtherProcess::OtherProcess(pid_t id) : handle_(static_cast<int>(syscall(SYS_pidfd_open, id, 0))) {}
+
+OtherProcess::OtherProcess(OtherProcess&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+
+OtherProcess::~OtherProcess() {
+    if (handle_ < 0)
+        return;
+    syscall(SYS_pidfd_send_signal, handle_, SIGKILL, nullptr, 0);
+    close(handle_);
+}
+
+bool OtherProcess::endsWithin(std::chrono::milliseconds patience) const {
+    // A process's handle can be read once it has ended, whether or not its parent has taken its status.
+    pollfd ended{.fd = handle_, .events = POLLIN, .revents = 0};
+    return handle_ >= 0 && poll(&ended, 1, static_cast<int>(patience.count())) == 1;
 }
 
 std::optional<int> exitWithin(pid_t child, std::chrono::milliseconds patience) {

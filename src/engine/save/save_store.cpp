@@ -206,10 +206,11 @@ void SaveStore::flush() {
         write();
     } catch (const std::runtime_error& error) {
         framesToRetry_ = framesBetweenRetries;
-        if (!std::exchange(failing_, true)) {
+        if (failure_.empty()) {
             trouble_ = writeTrouble(error);
             tellConsole("{}; it will be tried again", error.what());
         }
+        failure_ = error.what();
     }
 }
 
@@ -229,7 +230,7 @@ void SaveStore::write() {
         reopen();
     }
     changes_.clear();
-    failing_ = false;
+    failure_.clear();
     ++commits_;
 }
 

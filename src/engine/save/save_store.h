@@ -41,6 +41,8 @@ public:
     /// As `flush`, for when nothing will try again: what keeps the changes from the disk is thrown.
     void write();
     int commits() const { return commits_; }
+    /// Why what earlier frames changed is not on the disk yet, as `write` threw it; empty while it is.
+    const std::string& failure() const { return failure_; }
     /// Each trouble is given once.
     std::optional<SaveTrouble> takeTrouble();
 
@@ -67,7 +69,7 @@ private:
     SavedValues changes_;
     int commits_ = 0;
     int framesToRetry_ = 0;
-    bool failing_ = false;
+    std::string failure_;
     bool oddValuesToKeep_ = false;
     bool oddValuesKept_ = false;
     std::optional<SaveTrouble> trouble_;

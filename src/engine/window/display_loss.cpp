@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <dlfcn.h>
 #include <exception>
+#include <string>
 #include <unistd.h>
 #include <utility>
 
@@ -16,7 +17,7 @@ namespace {
 
 using SetHandler = XIOErrorHandler (*)(XIOErrorHandler);
 
-std::function<void()> lastSave;
+std::function<LastSave()> lastSave;
 XIOErrorHandler previous = nullptr;
 
 /// SDL opens Xlib only for a display of that kind, so it is looked up here rather than linked. It is loaded before SDL
@@ -27,22 +28,26 @@ SetHandler setHandler() {
     return library ? reinterpret_cast<SetHandler>(dlsym(library, "XSetIOErrorHandler")) : nullptr;
 }
 
-[[noreturn]] int leave(Display* display) {
-    std::string outcome = "what was played is saved";
+/// The end of the line that tells the terminal, once the last save has been tried.
+std::string howFarTheSaveGot() {
     try {
-        lastSave();
+        return lastSave() == LastSave::Made ? "what was played is saved"
+                                            : "what was played is saved but for the frame that it cut short";
     } catch (const std::exception& failure) {
-        outcome = failure.what();
+        return fmt::format("what was played since the save was last written is lost: {}", failure.what());
     }
+}
+
+[[noreturn]] int leave(Display* display) {
     tellConsole("{}: lost the display {}; the game ends, and {}", program_invocation_short_name, DisplayString(display),
-                outcome);
+                howFarTheSaveGot());
     // Without the destructors, which may wait for threads; the system takes back what they would have freed.
     _exit(1);
 }
 
 } // namespace
 
-DisplayLoss::DisplayLoss(std::function<void()> save) {
+DisplayLoss::DisplayLoss(std::function<LastSave()> save) {
     lastSave = std::move(save);
     if (const SetHandler set = setHandler())
         previous = set(leave);

@@ -2,6 +2,7 @@
 
 #include "engine/sound/speaker.h"
 #include "engine/window/display_loss.h"
+#include "engine/window/hang_up.h"
 #include "engine/window/launch.h"
 
 #include <algorithm>
@@ -41,13 +42,11 @@ private:
 } // namespace
 
 void play(Game game, const WindowOptions& options) {
+    const HangUp hangUp;
     // Watched from before the window opens: Xlib's own way out is `exit`, which frees what the thread that builds the
     // game is still using. Until the game is built nothing has been played, and nothing is saved.
     Runtime* built = nullptr;
-    const DisplayLoss displayLoss([&] {
-        if (built)
-            built->finish();
-    });
+    const DisplayLoss displayLoss([&] { return built ? built->finish() : LastSave::Made; });
     Launch launch(std::move(game), options);
     Runtime& runtime = launch.runtime();
     built = &runtime;

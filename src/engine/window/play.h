@@ -17,8 +17,9 @@ struct WindowOptions {
 /// The real machine: its clock, language and network, and a seed of its own for every launch.
 Machine thisMachine(std::filesystem::path saveFile);
 
-/// Plays the game in a window until the player closes it, and saves it then. Throws when either cannot be done. A
-/// display that goes away ends the process on the spot, with the game saved and an exit code of 1.
+/// Plays the game in a window until the player closes it or the game is asked to end (SIGTERM, SIGINT, or SIGHUP from
+/// a closed terminal), and saves it then. Throws when either cannot be done. A display that goes away ends the process
+/// on the spot, with the game saved and an exit code of 1.
 void play(Game game, const WindowOptions& options);
 
 /// Shows why the game cannot be played in a box of its own, when there is a display, until the player closes it.
