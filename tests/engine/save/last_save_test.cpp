@@ -31,7 +31,7 @@ TEST_F(Save, TheLastSaveSaysHowFarItGot) {
             try {
                 outcome = game->runtime().finish();
             } catch (const Error& failure) {
-                EXPECT_THAT(failure.what(), testing::EndsWith("database is locked"));
+                EXPECT_THAT(failure.what(), testing::EndsWith("another program is using it"));
             }
             EXPECT_EQ(outcome, c.outcome);
             EXPECT_EQ(readSave(file).at("money"), SavedValue(c.moneyOnDisk));
