@@ -169,7 +169,9 @@ void Database::fail(int result, int systemError) {
         throw RefusedWrite("cannot write the save " + save + ": its table turned a write away");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        throw DamagedSave("the save " + save + ' ' + faultOf(file_));
+        // Reading the header takes a descriptor of the file's own, and closing that would drop the locks that this
+        // connection holds on it while it writes.
+        throw DamagedSave("the save " + save + ' ' + (writing_ ? "is damaged" : faultOf(file_)));
     case SQLITE_ERROR:
         // What the game reads from it is not there, as in a file of another program.
         throw DamagedSave("the save " + save + " is not a save");

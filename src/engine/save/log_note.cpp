@@ -62,9 +62,8 @@ std::uint64_t fingerprintOf(std::string_view bytes) {
     });
 }
 
-/// That of the file's bytes, zero where it cannot be read.
-std::uint64_t contentsOf(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = bytesOf(file);
+/// That of a file's bytes, zero where they could not be read.
+std::uint64_t contentsOf(const std::optional<std::string>& bytes) {
     return bytes ? fingerprintOf(*bytes) : 0;
 }
 
@@ -102,9 +101,9 @@ bool partlyTakenIn(std::string_view file, std::uint64_t bytesBefore, const std::
 
 } // namespace
 
-LogNote::LogNote(std::filesystem::path save, const std::filesystem::path& note)
-    : save_(std::move(save)), log_(sibling(save_, "-wal")),
-      descriptor_(::open(note.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {}
+LogNote::LogNote(std::filesystem::path save, const SaveLock& lock)
+    : save_(std::move(save)), log_(sibling(save_, "-wal")), lock_(lock),
+      descriptor_(::open(lock.noteFile().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {}
 
 LogNote::~LogNote() {
     if (descriptor_ >= 0)
@@ -135,7 +134,7 @@ bool LogNote::vouchesForLog() const {
     // another disk does; a backup put back by hand was changed at another time.
     if (noted.contents == 0)
         return std::equal(file.begin() + sizeAt, file.end(), noted.file.begin() + sizeAt);
-    return contentsOf(save_) == noted.contents;
+    return contentsOf(lock_.readSave()) == noted.contents;
 }
 
 bool LogNote::takingIn(const Record& noted) const {
@@ -151,7 +150,7 @@ bool LogNote::takingIn(const Record& noted) const {
     if (pread(descriptor_, before.data(), before.size() * sizeof(std::uint64_t), sizeof noted) != blocksBytes)
         return true;
     std::optional<std::string> log = bytesOf(log_);
-    const std::optional<std::string> file = bytesOf(save_);
+    const std::optional<std::string> file = lock_.readSave();
     // The file being taken in stands beside the very log that it was taking in, and a copy of the two alike.
     return log && file && fingerprintOf(*log) == noted.takenLog &&
            partlyTakenIn(*file, noted.file[sizeAt], before, CommittedPages(std::move(*log)));
@@ -170,14 +169,15 @@ void LogNote::settle(bool logMayBegin) {
 std::uint64_t LogNote::contentsNow(const std::array<std::uint64_t, 4>& file) const {
     // The game changes the file only while the note is unsettled, so its bytes are read again after that, or where the
     // file is not the one noted; the frames' writes in between read none of them.
-    return kept_.contents != 0 && kept_.fileMayChange == 0 && kept_.file == file ? kept_.contents : contentsOf(save_);
+    return kept_.contents != 0 && kept_.fileMayChange == 0 && kept_.file == file ? kept_.contents
+                                                                                 : contentsOf(lock_.readSave());
 }
 
 void LogNote::unsettle() {
     Record record = kept_;
     record.fileMayChange = 1;
     record.file = fileNow();
-    const std::optional<std::string> file = bytesOf(save_);
+    const std::optional<std::string> file = lock_.readSave();
     const std::vector<std::uint64_t> blocks = file ? blocksOf(*file) : std::vector<std::uint64_t>{};
     record.takenLog = fingerprintOf(bytesOf(log_).value_or(std::string()));
     record.blocks = blocks.size();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/save/save_lock.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -14,8 +16,8 @@ namespace engine {
 /// killed while it takes its log in, by each block being as it was or as the log has it.
 class LogNote {
 public:
-    /// Kept in `note`, a file that no one else writes to.
-    LogNote(std::filesystem::path save, const std::filesystem::path& note);
+    /// Kept in the lock's note file, which no one else writes to. The save is read through the lock, which holds it.
+    LogNote(std::filesystem::path save, const SaveLock& lock);
     ~LogNote();
     LogNote(const LogNote&) = delete;
     LogNote& operator=(const LogNote&) = delete;
@@ -60,6 +62,7 @@ private:
 
     std::filesystem::path save_;
     std::filesystem::path log_;
+    const SaveLock& lock_;
     int descriptor_;
     Record kept_;
 };

@@ -4,6 +4,7 @@
 #include "engine/save/database.h"
 #include "engine/save/save_trouble.h"
 
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -26,6 +27,25 @@ Error cannotNote(const fs::path& save, int systemError) {
                                    ? "its folder " + absolute(save).parent_path().string() + " is not there"
                                    : reasonOf(troubleOfSystemError(systemError), systemError, save);
     return Error("cannot write the save " + save.string() + ": " + reason);
+}
+
+/// Whether the descriptor is open on the file that `named` describes.
+bool holds(int descriptor, const struct stat& named) {
+    struct stat held {};
+    return descriptor >= 0 && fstat(descriptor, &held) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
+std::optional<std::string> readAll(int descriptor) {
+    std::string bytes;
+    std::array<char, 16 * 1024> chunk{};
+    for (off_t at = 0;;) {
+        const ssize_t got = pread(descriptor, chunk.data(), chunk.size(), at);
+        if (got <= 0)
+            return got == 0 ? std::optional(bytes) : std::nullopt;
+        bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        at += got;
+    }
 }
 
 } // namespace
@@ -57,9 +77,7 @@ void SaveLock::letGo() {
 
 void SaveLock::holdFile() {
     struct stat named {};
-    struct stat held {};
-    if (stat(save_.c_str(), &named) != 0 ||
-        (file_ >= 0 && fstat(file_, &held) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino))
+    if (stat(save_.c_str(), &named) != 0 || holds(file_, named))
         return;
     const int opened = ::open(save_.c_str(), O_RDONLY | O_CLOEXEC);
     if (opened < 0)
@@ -71,6 +89,21 @@ void SaveLock::holdFile() {
     if (file_ >= 0)
         close(file_);
     file_ = opened;
+}
+
+std::optional<std::string> SaveLock::readSave() const {
+    struct stat named {};
+    if (stat(save_.c_str(), &named) != 0)
+        return std::nullopt;
+    if (holds(file_, named))
+        return readAll(file_);
+    // A file that is not held is one that SQLite does not have open either.
+    const int opened = ::open(save_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (opened < 0)
+        return std::nullopt;
+    std::optional<std::string> bytes = readAll(opened);
+    close(opened);
+    return bytes;
 }
 
 fs::path SaveLock::noteFile() const {

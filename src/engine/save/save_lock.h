@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace engine {
 
@@ -16,6 +18,9 @@ public:
     /// Holds the file that has the save's name now, in place of the one held before, which SQLite must have closed:
     /// closing any descriptor of a file drops the locks that SQLite holds on it.
     void holdFile();
+    /// The bytes of the file that has the save's name now, none where it cannot be read. The file held is read through
+    /// the descriptor that holds it, as closing a descriptor of its own would drop SQLite's locks on it.
+    std::optional<std::string> readSave() const;
     /// Where notes about the save may be kept, as no other copy of the game writes there.
     std::filesystem::path noteFile() const;
     /// For a launch that is turned away: removes the file that locks the name if this lock has made it. It is still

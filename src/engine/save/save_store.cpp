@@ -69,7 +69,7 @@ void FreshSave::discard() const {
 }
 
 SaveStore::SaveStore(const fs::path& file) try
-    : file_(resolved(file)), backups_(file_), lock_(file_), note_(file_, lock_.noteFile()) {
+    : file_(resolved(file)), backups_(file_), lock_(file_), note_(file_, lock_) {
     try {
         openOrRecover();
     } catch (...) {

@@ -4,7 +4,12 @@
 #include "playtest/autoplay/autoplay.h"
 #include "profile/levels/level_info.h"
 #include "support/journeys.h"
+#include "support/program.h"
 #include "support/sql.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -72,6 +77,35 @@ TEST(KnocksForeignSave, MoneyOfAnotherKindOrInATableOfAnotherProgramIsPlayedOnAn
         for (const char* ending : {".odd-values", ".unwritable"})
             EXPECT_EQ(fs::exists(file.string() + ending), (c.kept && c.kept == std::string_view(ending))) << ending;
     }
+}
+
+// A tool that looks into the save while the game plays, and closes it, takes the game for gone if the game has let go
+// of its locks on the file: it would take the journal in and remove it, and the game would write on into a file that
+// is no longer there.
+TEST(KnocksForeignSave, AProgramThatLooksIntoTheSaveDuringPlayLeavesTheGamesJournalInPlace) {
+    TempFolder folder;
+    const fs::path file = folder.file("save.db");
+    writeSave(file, {{"petrol", 100}, {"LastTimeDay", 69}, {"LastTimeHours", 12}, {"LastTimeMinutes", 0}});
+    Process game(shellWord(program("playtest")) + " --clock 2026-03-10T12:00 --save " + shellWord(file) +
+                 " 2>/dev/null");
+    // Each command is answered in a line, and the last one asks what is saved.
+    const auto savedAfter = [&](const std::vector<std::string>& commands) {
+        std::string line;
+        for (const std::string& command : commands) {
+            game.write(command + "\n");
+            while (!(line = game.readLine()).empty() && !line.starts_with("{\"")) {
+            }
+        }
+        return line;
+    };
+    savedAfter({"frames 2", "saved"});
+
+    runSql(file, "SELECT count(*) FROM prefs");
+    // Ninety minutes on, and the game is killed with its last frames in the journal only.
+    EXPECT_THAT(savedAfter({"clock 2026-03-10T13:30", "frames 2", "saved"}), testing::HasSubstr(R"("petrol":190)"));
+    game.signal(SIGKILL);
+    game.wait();
+    EXPECT_EQ(readSave(file).at("petrol"), SavedValue(std::int64_t{190}));
 }
 
 } // namespace
