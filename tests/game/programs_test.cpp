@@ -169,6 +169,27 @@ TEST_F(Programs, ALastSaveThatFailsAsThePlayerLeavesIsToldAndEndsInAFailure) {
     EXPECT_EQ(game.wait(), 1);
 }
 
+TEST_F(Programs, TheDriversLastSaveThatFailsIsToldAndEndsInAFailure) {
+    engine::writeSave(save, {{"rus", 0}});
+    const auto usual = std::signal(SIGXFSZ, SIG_IGN);
+    Process driver(command("playtest", save));
+    std::signal(SIGXFSZ, usual);
+    driver.write("frames 5\n");
+    // The garage's first pass tells the console before the answer.
+    for (std::string line = driver.readLine(); !line.starts_with(R"({"scene")"); line = driver.readLine())
+        ASSERT_NE(line, "");
+
+    // The disk is full from here on, and a day later the tank has filled up, which is to be saved.
+    rlimit room{};
+    prlimit(driver.id(), RLIMIT_FSIZE, nullptr, &room);
+    room.rlim_cur = 0;
+    ASSERT_EQ(prlimit(driver.id(), RLIMIT_FSIZE, &room, nullptr), 0);
+    driver.write("clock 2026-03-11T12:00\nwait 130\n");
+    const std::string rest = driver.readAll();
+    EXPECT_THAT(rest, HasSubstr("playtest: cannot write the save " + save.string() + ": the disk is full\n"));
+    EXPECT_EQ(driver.wait(), 1);
+}
+
 TEST_F(Programs, AMissingAssetIsNamedAtTheLaunch) {
     fs::copy(program("scrapway"), folder.file("scrapway"));
     fs::copy(program("assets"), folder.file("assets"), fs::copy_options::recursive);

@@ -43,6 +43,8 @@ int main(int argc, char** argv) try {
     playtest::Driver driver(scenes::game(), options);
     for (std::string line; std::getline(std::cin, line);)
         std::cout << playtest::runCommand(driver, line) << '\n' << std::flush;
+    // As the game does when its window is closed: a last save that fails is told, and ends in a failure.
+    driver.runtime().finish();
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';
